@@ -1,0 +1,19 @@
+#include "sdk/stand_ins.h"
+
+#include "engine/core/services.h"
+
+namespace Sdk {
+
+StandIns::StandIns(Engine::Pace pace)
+    : analytics(std::make_shared<LocalAnalytics>(pace)),
+      messaging(std::make_shared<LocalMessaging>(pace)) {
+  Engine::Services::Provide<Analytics>(analytics);
+  Engine::Services::Provide<Messaging>(messaging);
+}
+
+void StandIns::Settle() const {
+  analytics->Settle();
+  messaging->Settle();
+}
+
+}  // namespace Sdk

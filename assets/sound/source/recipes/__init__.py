@@ -1,0 +1,1 @@
+"""Recipes for every sound of the game. See docs/sound.md."""

@@ -70,11 +70,13 @@ class Sequence : public Tween {
 // Calls back after `seconds` of real time, unless `owner` is destroyed by then.
 Tween Delay(Owner owner, float seconds, Callback callback);
 
-// Tweens a value that is read with `get` and written with `set`.
-template <class Value, class Get, class Set>
-Tween TweenValue(Owner target, Get get, Set set, Value to, float seconds) {
-  return Tween::Start(target, seconds, [=]() -> Tween::Apply {
-    return [=, from = Value(get())](float t) { set(t == 1 ? to : Lerp(from, to, t)); };
+// Tweens a value of `target` that is read and written with the given methods.
+template <class Target, class Value, class Get, class Set>
+Tween TweenProperty(Target& target, Get get, Set set, Value to, float seconds) {
+  return Tween::Start(&target, seconds, [=, &target]() -> Tween::Apply {
+    return [=, &target, from = Value(std::invoke(get, target))](float t) {
+      std::invoke(set, target, t == 1 ? to : Lerp(from, to, t));
+    };
   });
 }
 

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+class Registry;
+
+void RegisterComponents(Registry& registry);
+
+}  // namespace Engine

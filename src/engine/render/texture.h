@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/render/bitmap.h"
+
+namespace Engine {
+
+class GpuTexture;
+class Graphics;
+
+// A picture that can be drawn. It goes to the graphics device when it is first drawn.
+class Texture {
+ public:
+  // An opaque texture is drawn without blending.
+  explicit Texture(Bitmap bitmap, bool opaque = false);
+  // A page of an atlas; the pixels stay in the file until they are needed.
+  Texture(std::string pageFile, int width, int height);
+  ~Texture();
+
+  int Width() const { return _bitmap.width; }
+  int Height() const { return _bitmap.height; }
+  Vec2 Size() const { return Vec2(Width(), Height()); }
+  bool IsOpaque() const { return _opaque; }
+
+  // For a page this reads the file and keeps the pixels; their alpha is premultiplied.
+  const Bitmap& Pixels();
+  void SetPixels(Bitmap bitmap);
+
+  GpuTexture& Upload(Graphics& graphics);
+  // Frees what can be had again.
+  void Release();
+
+ private:
+  Bitmap _bitmap;
+  std::string _pageFile;
+  std::unique_ptr<GpuTexture> _gpu;
+  bool _opaque = false;
+  bool _changed = false;
+};
+
+}  // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/components.h"
 
+#include "engine/animation/skeleton_components.h"
 #include "engine/data/registry.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -19,6 +20,9 @@ void RegisterComponents(Registry& registry) {
   registry.AddCheck([] { Sorting::LayerNamed("Default"); });
 
   registry.Add<Button, Canvas, CanvasGroup, EventTrigger, Image, Mask, RawImage, Text>();
+
+  registry.Add<BoneFollower, SkeletonAnimation, SkeletonGraphic>();
+  registry.AddCheck([] { std::ranges::for_each(SkeletonData::List(), SkeletonAsset::Load); });
 }
 
 }  // namespace Engine

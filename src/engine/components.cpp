@@ -1,7 +1,11 @@
 #include "engine/components.h"
 
+#include "engine/animation/clip_animation.h"
 #include "engine/animation/skeleton_components.h"
 #include "engine/data/registry.h"
+#include "engine/particles/particle_system.h"
+#include "engine/particles/trail_renderer.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
@@ -11,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 
 namespace Engine {
@@ -19,7 +24,10 @@ void RegisterComponents(Registry& registry) {
   registry.Add<Camera, SpriteRenderer>();
   registry.AddCheck([] { Sorting::LayerNamed("Default"); });
 
-  registry.Add<Button, Canvas, CanvasGroup, EventTrigger, Image, Mask, RawImage, Text>();
+  registry
+      .Add<Button, Canvas, CanvasGroup, EventTrigger, Image, Mask, RawImage, ScrollRect, Text>();
+  registry.Add<ClipAnimation, ParticleSystem, TrailRenderer>();
+  registry.Add<BoxCollider2D, CircleCollider2D, Rigidbody2D>();
 
   registry.Add<BoneFollower, SkeletonAnimation, SkeletonGraphic>();
   registry.AddCheck([] { std::ranges::for_each(SkeletonData::List(), SkeletonAsset::Load); });

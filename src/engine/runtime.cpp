@@ -12,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/io/key_value_store.h"
 #include "engine/media/audio_output.h"
+#include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/tween/tween.h"
@@ -36,7 +37,9 @@ Runtime::Runtime(const Options& options) : _parts(std::make_unique<Parts>()) {
   Screen::Resize(options.screenSize);
   Random::Generator() = RandomGenerator(options.seed);
   RegisterComponents(Registry::Get());
-  Scenes::onLoaded.Add(nullptr, [this] { _parts->renderer.ReleaseUnusedTextures(); });
+  const auto release = [this] { _parts->renderer.ReleaseUnusedTextures(); };
+  Scenes::onLoaded.Add(nullptr, release);
+  Application::onReleaseUnusedAssets.Add(nullptr, release);
 }
 
 Runtime::~Runtime() {
@@ -58,7 +61,9 @@ void Runtime::Frame(float realSeconds, bool draw) {
 
   while (Time::TakeFixedStep()) {
     world.RunFixedUpdates();
+    Physics::Step();
   }
+  Physics::Interpolate();
 
   _parts->pointer.Run();
   world.RunStarts();

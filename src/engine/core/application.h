@@ -8,6 +8,8 @@ namespace Engine {
 struct Application {
   static inline StaticEvent<bool> onPause;
   static inline StaticEvent<> onQuit;
+  // Raised by the game to have the textures freed that the next picture does not need.
+  static inline StaticEvent<> onReleaseUnusedAssets;
 
   // Frames a second that the host should keep to.
   static int TargetFrameRate();

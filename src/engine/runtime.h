@@ -29,6 +29,7 @@ class Runtime {
   // Draws the present state without presenting it.
   void Draw();
 
+  bool IsPaused() const { return _paused; }
   void SetPaused(bool paused);
   // Gives notice that the application ends; the destructor does if nobody has.
   void Quit();

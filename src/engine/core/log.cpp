@@ -28,7 +28,7 @@ Output& TheOutput() {
 
 spdlog::level::level_enum ToSpdlog(Level level) {
   constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::info, spdlog::level::warn,
-                                                   spdlog::level::err};
+                                                   spdlog::level::err, spdlog::level::off};
   return kLevels[static_cast<int>(level)];
 }
 

@@ -9,7 +9,7 @@
 // The log. Safe to call from any thread. `<color=...>` tags become terminal colours.
 namespace Engine::Log {
 
-enum class Level { Info, Warning, Error };
+enum class Level { Info, Warning, Error, Off };
 
 void Write(Level level, std::string_view message);
 

@@ -12,4 +12,11 @@ struct Bitmap {
   std::vector<std::uint8_t> rgba;
 };
 
+inline void Premultiply(std::vector<std::uint8_t>& rgba) {
+  for (std::size_t pixel = 0; pixel < rgba.size(); pixel += 4) {
+    const int alpha = rgba[pixel + 3];
+    for (std::size_t at = pixel; at < pixel + 3; ++at) rgba[at] = (rgba[at] * alpha + 127) / 255;
+  }
+}
+
 }  // namespace Engine

@@ -21,13 +21,6 @@ Bytes ReadPage(const std::string& file, const Bitmap& shape) {
   return rgba;
 }
 
-Bytes Premultiplied(Bytes rgba) {
-  for (std::size_t pixel = 0; pixel < rgba.size(); pixel += 4) {
-    for (std::size_t at = pixel; at < pixel + 3; ++at) rgba[at] = rgba[at] * rgba[pixel + 3] / 255;
-  }
-  return rgba;
-}
-
 }  // namespace
 
 Texture::Texture(Bitmap bitmap, bool opaque) : _bitmap(std::move(bitmap)), _opaque(opaque) {}
@@ -59,7 +52,9 @@ GpuTexture& Texture::Upload(Graphics& graphics) {
     } else if (_opaque) {
       _gpu->Write(_bitmap.rgba);
     } else {
-      _gpu->Write(Premultiplied(_bitmap.rgba));
+      Bytes rgba = _bitmap.rgba;
+      Premultiply(rgba);
+      _gpu->Write(rgba);
     }
   }
   return *_gpu;

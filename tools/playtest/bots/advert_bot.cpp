@@ -1,0 +1,7 @@
+#include "playtest/bots/advert_bot.h"
+
+namespace Playtest {
+
+bool DealWithAdvert(Player& player) { return player.TapOn(SceneObject::Find("CloseAdvert")); }
+
+}  // namespace Playtest

@@ -1,0 +1,106 @@
+#include "playtest/headless_game.h"
+
+#include "app/game.h"
+#include "engine/core/services.h"
+#include "engine/data/scenes.h"
+#include "engine/io/http.h"
+#include "engine/io/image_codec.h"
+#include "playtest/measured_graphics.h"
+
+namespace Playtest {
+namespace {
+
+HeadlessGame::Options WithDataFolder(HeadlessGame::Options options, const TemporaryFolder& spare) {
+  if (options.dataFolder.empty()) options.dataFolder = spare.Path();
+  return options;
+}
+
+Runtime::Options RuntimeOptions(const HeadlessGame::Options& options) {
+  const auto installation = App::Installation::Locate();
+  std::vector<std::string> folders{installation.assets, installation.baked};
+  if (!options.assetOverlay.empty()) folders.insert(folders.begin(), options.assetOverlay);
+  return {folders, options.size, options.seed};
+}
+
+}  // namespace
+
+HeadlessGame::HeadlessGame(const Options& options)
+    : _options(WithDataFolder(options, _temporary)),
+      _listener(std::bind_front(&HeadlessGame::Hear, this)),
+      _runtime(RuntimeOptions(options)),
+      _services({_options.dataFolder, _temporary.Path()}, options.pace) {
+  // Errors are told by whoever runs the game; the rest would drown them.
+  Log::SetTerminalLevel(Log::Level::Off);
+  App::AssembleGame(App::Installation::Locate());
+}
+
+void HeadlessGame::Launch() { Open(App::kFirstScene); }
+
+void HeadlessGame::Open(const std::string& scene) {
+  Scenes::Load(scene);
+  Step();
+}
+
+void HeadlessGame::Step(float seconds) {
+  _services.Settle();
+  _cost = {};
+  {
+    const Stopwatch stopwatch(_cost.totalMs);
+    _runtime.Frame(seconds, _drawsEveryFrame);
+  }
+  if (_graphics) {
+    _cost.graphicsMs = std::exchange(_graphics->milliseconds, 0);
+    _cost.drawCalls = std::exchange(_graphics->drawCalls, 0);
+  }
+  afterFrame.Raise();
+}
+
+MeasuredGraphics& HeadlessGame::OpenGraphics() {
+  if (!_graphics) {
+    const auto graphics = std::make_shared<MeasuredGraphics>(_options.size);
+    Services::Provide<Graphics>(graphics);
+    _graphics = graphics.get();
+  }
+  return *_graphics;
+}
+
+void HeadlessGame::DrawEveryFrame() {
+  OpenGraphics();
+  _drawsEveryFrame = true;
+}
+
+Bitmap HeadlessGame::Capture() {
+  Graphics& graphics = OpenGraphics();
+  _runtime.Draw();
+  return graphics.ReadPixels();
+}
+
+void HeadlessGame::SaveScreenshot(const std::filesystem::path& png) {
+  Files::WriteAtomically(std::filesystem::absolute(png),
+                         Services::Get<ImageCodec>().EncodePng(Capture()));
+}
+
+void HeadlessGame::Hear(Log::Level level, std::string_view line) {
+  const std::scoped_lock lock(_logMutex);
+  _lines.emplace_back(line);
+  const bool isFault = level == Log::Level::Error ? line.find(kNoServerError) == line.npos
+                                                  : line.starts_with("Sound: ");
+  if (isFault) _errors.emplace_back(line);
+}
+
+std::vector<std::string> HeadlessGame::LogLines() const {
+  const std::scoped_lock lock(_logMutex);
+  return _lines;
+}
+
+std::vector<std::string> HeadlessGame::Errors() const {
+  const std::scoped_lock lock(_logMutex);
+  return _errors;
+}
+
+std::vector<std::string> HeadlessGame::TakeErrors() {
+  const std::scoped_lock lock(_logMutex);
+  return std::exchange(_errors, {});
+}
+
+}  // namespace Playtest

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/host_services.h"
+#include "engine/io/temporary_folder.h"
+#include "engine/prelude.h"
+#include "engine/render/bitmap.h"
+#include "engine/runtime.h"
+
+namespace Playtest {
+
+class MeasuredGraphics;
+
+// The real game with no window, on a simulated clock. It draws only when asked.
+class HeadlessGame {
+ public:
+  static constexpr float kFrameSeconds = 1.0f / 60;
+
+  struct Options {
+    std::uint64_t seed = 1;
+    Vec2 size{1920, 1080};
+    // Empty for a temporary folder.
+    std::filesystem::path dataFolder;
+    // A folder whose files take the place of the game's assets of the same name.
+    std::filesystem::path assetOverlay;
+    Pace pace = Pace::Lockstep;
+  };
+
+  // What the last frame cost on the machine's clock.
+  struct FrameCost {
+    double totalMs = 0;
+    double graphicsMs = 0;
+    int drawCalls = 0;
+  };
+
+  explicit HeadlessGame(const Options& options);
+  HeadlessGame() : HeadlessGame(Options{}) {}
+
+  // Starts the game as a player does.
+  void Launch();
+  // Loads a scene and runs its first frame.
+  void Open(const std::string& scene);
+
+  void Step(float seconds = kFrameSeconds);
+  void SetPaused(bool paused) { _runtime.SetPaused(paused); }
+  void Quit() { _runtime.Quit(); }
+
+  void DrawEveryFrame();
+  const FrameCost& LastFrameCost() const { return _cost; }
+  Bitmap Capture();
+  void SaveScreenshot(const std::filesystem::path& png);
+
+  // Every line logged so far.
+  std::vector<std::string> LogLines() const;
+  // The errors and missing-sound warnings among them, apart from the failures to reach a server
+  // that is not configured.
+  std::vector<std::string> Errors() const;
+  // Gives the errors and forgets them.
+  std::vector<std::string> TakeErrors();
+
+  const Options& GetOptions() const { return _options; }
+  const std::filesystem::path& DataFolder() const { return _options.dataFolder; }
+  const App::SimulatedServices& Outside() const { return _services; }
+
+  Event<> afterFrame;
+
+ private:
+  void Hear(Log::Level level, std::string_view line);
+  MeasuredGraphics& OpenGraphics();
+
+  TemporaryFolder _temporary;
+  Options _options;
+  mutable std::mutex _logMutex;
+  std::vector<std::string> _lines;
+  std::vector<std::string> _errors;
+  Log::Listener _listener;
+  Runtime _runtime;
+  App::SimulatedServices _services;
+  MeasuredGraphics* _graphics = nullptr;
+  bool _drawsEveryFrame = false;
+  FrameCost _cost;
+};
+
+}  // namespace Playtest

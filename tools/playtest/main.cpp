@@ -1,0 +1,47 @@
+#include <CLI/CLI.hpp>
+
+#include "app/screen_size.h"
+#include "playtest/verbs.h"
+
+int main(int argc, char** argv) {
+  using namespace Playtest;
+  constexpr int kLevelCount = 8;
+
+  Request request;
+  for (int i = 0; i < argc; ++i) request.commandLine += std::string(i > 0 ? " " : "") + argv[i];
+  std::string size = "1920x1080";
+
+  CLI::App options("Runs the game with no window, on a simulated clock.");
+  options.require_subcommand(1)->fallthrough();
+  options.add_option("--seed", request.game.seed, "The same seed gives the same run");
+  options.add_option("--size", size, "Screen size, WxH");
+  options.add_option("--data-dir", request.game.dataFolder,
+                     "Persistent folder; else a temporary one");
+  options.add_flag("--verbose", request.verbose, "Show the game's log");
+
+  auto* check = options.add_subcommand("check", "Load every asset and resolve every name");
+
+  auto* play = options.add_subcommand("play", "Play a level from launch to the level select");
+  play->add_option("--level", request.level)->required()->check(CLI::Range(1, kLevelCount));
+  play->add_option("--monkey", request.monkeySeconds, "Seconds of random input to mix in");
+  play->add_option("--shots", request.shotsFolder, "Folder for pictures");
+
+  auto* bench = options.add_subcommand("bench", "Time a level or a sample, with drawing on");
+  auto* subject = bench->add_option_group("subject")->require_option(1);
+  subject->add_option("--level", request.level)->check(CLI::Range(1, kLevelCount));
+  subject->add_option("--sample", request.name);
+
+  auto* show = options.add_subcommand("show", "Picture a scene, sample, template or skeleton");
+  show->add_option("name", request.name)->required();
+  show->add_option("--shots", request.shotsFolder, "Folder for pictures")->required();
+
+  CLI11_PARSE(options, argc, argv);
+  try {
+    request.game.size = App::ParseScreenSize(size);
+    const auto run = *check ? RunCheck : *play ? RunPlay : *bench ? RunBench : RunShow;
+    return run(request) ? 0 : 1;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+
+#include "playtest/bots/level_bot.h"
+
+namespace Playtest {
+
+// One visit to a level: from launch or from the level select, through the level, and back.
+class Playthrough {
+ public:
+  struct Options {
+    int level = 1;
+    float monkeySeconds = 0;
+    // Empty for no pictures.
+    std::filesystem::path shotsFolder;
+  };
+
+  struct Result {
+    bool won = false;
+    int starsGained = 0;
+    double gameSeconds = 0;
+    double monkeySeconds = 0;
+    // Where it ended.
+    std::string phase;
+  };
+
+  // Launches the game unless it is running.
+  Playthrough(Player& player, const Options& options);
+
+  // Each gives false when it did not get there in time.
+  bool EnterLevel();
+  // Lets the bot play, with the monkey if there is one, while the level lasts.
+  bool PlayUntil(const std::function<bool()>& condition);
+  bool PlayUntilPhase(const std::string& phase);
+  // Does whatever is left.
+  Result Finish();
+
+  std::string Phase() const;
+
+ private:
+  struct Extras;
+
+  bool Repeat(const std::function<void()>& act, const std::function<bool()>& done, double seconds);
+  void LetMonkeyPlay();
+
+  Player& _player;
+  Options _options;
+  std::unique_ptr<LevelBot> _bot;
+  std::shared_ptr<Extras> _extras;
+  double _startTime;
+  int _starsAtEntry = 0;
+  bool _entered = false;
+};
+
+}  // namespace Playtest

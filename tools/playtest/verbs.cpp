@@ -1,0 +1,92 @@
+#include "playtest/verbs.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/data/asset_check.h"
+#include "playtest/benchmark.h"
+#include "playtest/bots/menu_bot.h"
+#include "playtest/playthrough.h"
+#include "playtest/show.h"
+
+namespace Playtest {
+namespace {
+
+using Report = nlohmann::ordered_json;
+
+constexpr int kSampleFrames = 600;
+constexpr std::size_t kMostErrorsShown = 40;
+
+double Rounded(double value) { return std::round(value * 1000) / 1000; }
+
+// `verb` fills the report and tells whether it got to its end.
+bool Run(const Request& request, const std::function<bool(Player&, Report&)>& verb) {
+  HeadlessGame game(request.game);
+  if (request.verbose) Log::SetTerminalLevel(Log::Level::Info);
+  Player player(game);
+  Report report = Report::object();
+  bool finished = false;
+  Guarded([&] { finished = verb(player, report); });
+
+  const auto errors = game.Errors();
+  for (std::size_t i = 0; i < std::min(errors.size(), kMostErrorsShown); ++i) {
+    fmt::print(stderr, "error: {}\n", Log::ForTerminal(errors[i], false));
+  }
+  const bool passed = finished && errors.empty();
+  if (!passed) fmt::print(stderr, "To repeat: {}\n", request.commandLine);
+  report["errors"] = errors.size();
+  fmt::print("{}\n", report.dump());
+  return passed;
+}
+
+bool PlayLevel(const Request& request, Player& player, Report& report) {
+  const auto result =
+      Playthrough(player, {request.level, request.monkeySeconds, request.shotsFolder}).Finish();
+  report["won"] = result.won;
+  report["stars_gained"] = result.starsGained;
+  report["game_seconds"] = Rounded(result.gameSeconds);
+  if (request.monkeySeconds > 0) report["monkey_seconds"] = Rounded(result.monkeySeconds);
+  if (!result.won) report["stuck_in"] = result.phase;
+  return result.won;
+}
+
+}  // namespace
+
+bool RunCheck(const Request& request) {
+  return Run(request, [](Player&, Report&) {
+    CheckAssets();
+    return true;
+  });
+}
+
+bool RunPlay(const Request& request) { return Run(request, std::bind_front(PlayLevel, request)); }
+
+bool RunBench(const Request& request) {
+  return Run(request, [&request](Player& player, Report& report) {
+    const bool isSample = request.level == 0;
+    Benchmark benchmark(player.Game(), [isSample] { return isSample || IsInLevel(); });
+    if (isSample) {
+      player.Game().Open(Assets::FromResourceName("samples", request.name));
+      player.Wait(kSampleFrames * HeadlessGame::kFrameSeconds);
+    }
+    const bool finished = isSample || PlayLevel(request, player, report);
+
+    const Benchmark::Figures figures = benchmark.Summarise();
+    report["update_ms_p50"] = Rounded(figures.updateMsP50);
+    report["update_ms_p99"] = Rounded(figures.updateMsP99);
+    report["frame_ms_p50"] = Rounded(figures.frameMsP50);
+    report["frame_ms_max"] = Rounded(figures.frameMsMax);
+    report["draw_calls_max"] = figures.drawCallsMax;
+    report["load_ms"] = Rounded(figures.loadMs);
+    report["peak_rss_mb"] = Rounded(figures.peakRssMb);
+    return finished;
+  });
+}
+
+bool RunShow(const Request& request) {
+  return Run(request, [&request](Player& player, Report&) {
+    Show(player, request.name, request.shotsFolder);
+    return true;
+  });
+}
+
+}  // namespace Playtest

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "playtest/headless_game.h"
+
+namespace Playtest {
+
+struct Request {
+  HeadlessGame::Options game;
+  int level = 0;
+  float monkeySeconds = 0;
+  std::string name;
+  std::string shotsFolder;
+  bool verbose = false;
+  std::string commandLine;
+};
+
+// Each prints its errors and then one line of JSON, and tells whether all went well.
+bool RunCheck(const Request& request);
+bool RunPlay(const Request& request);
+bool RunBench(const Request& request);
+bool RunShow(const Request& request);
+
+}  // namespace Playtest

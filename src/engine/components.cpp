@@ -3,6 +3,8 @@
 #include "engine/animation/clip_animation.h"
 #include "engine/animation/skeleton_components.h"
 #include "engine/data/registry.h"
+#include "engine/media/audio_source.h"
+#include "engine/media/video_player.h"
 #include "engine/particles/particle_system.h"
 #include "engine/particles/trail_renderer.h"
 #include "engine/physics/physics.h"
@@ -21,6 +23,7 @@
 namespace Engine {
 
 void RegisterComponents(Registry& registry) {
+  registry.Add<AudioSource, VideoPlayer>();
   registry.Add<Camera, SpriteRenderer>();
   registry.AddCheck([] { Sorting::LayerNamed("Default"); });
 

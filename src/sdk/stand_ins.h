@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "sdk/local_ad_network.h"
 #include "sdk/local_analytics.h"
 #include "sdk/local_messaging.h"
 
@@ -15,6 +16,7 @@ struct StandIns {
   // Returns once their threads have nothing left to do.
   void Settle() const;
 
+  std::shared_ptr<LocalAdNetwork> adNetwork;
   std::shared_ptr<LocalAnalytics> analytics;
   std::shared_ptr<LocalMessaging> messaging;
 };

@@ -85,6 +85,12 @@ void WriteAtomically(const fs::path& path, std::span<const std::uint8_t> bytes) 
   }
 }
 
+void Copy(const fs::path& from, const fs::path& to) {
+  const auto bytes = Read(from);
+  if (!bytes) throw IoError("Cannot copy " + from.string() + ": there is no such file");
+  WriteAtomically(to, *bytes);
+}
+
 void Rename(const fs::path& from, const fs::path& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) Fail("replace", to);
   FlushFolderOf(to);

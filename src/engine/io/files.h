@@ -41,6 +41,9 @@ std::optional<Bytes> Read(const std::filesystem::path& path);
 // either the old bytes or the new ones. Throws IoError.
 void WriteAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
+// As `WriteAtomically`, with the bytes of another file.
+void Copy(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // Gives a file another name in one durable step, replacing what had that name. Throws IoError.
 void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
 

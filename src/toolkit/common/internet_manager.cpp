@@ -6,19 +6,18 @@
 namespace ORU::Common {
 namespace {
 
-Engine::Routine WaitThenCall(Engine::Callback callback) {
-  while (!InternetManager::IsInternetAvailable()) co_yield Engine::NextFrame();
-  Engine::CallIfSet(callback);
+Routine WaitThenCall(Callback callback) {
+  while (!InternetManager::IsInternetAvailable()) co_yield NextFrame();
+  CallIfSet(callback);
 }
 
 }  // namespace
 
 bool InternetManager::IsInternetAvailable() {
-  return Engine::Services::Get<Engine::Device>().Reachability() !=
-         Engine::NetworkReachability::NotReachable;
+  return Services::Get<Device>().Reachability() != NetworkReachability::NotReachable;
 }
 
-void InternetManager::WaitInternet(Engine::Component& host, Engine::Callback callback) {
+void InternetManager::WaitInternet(Component& host, Callback callback) {
   host.StartRoutine(WaitThenCall(std::move(callback)));
 }
 

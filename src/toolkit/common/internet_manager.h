@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/core/callback.h"
-#include "engine/core/component.h"
+#include "engine/prelude.h"
 
 namespace ORU::Common {
 
@@ -10,7 +9,7 @@ class InternetManager {
   // What the device reports; nothing is sent to find out.
   static bool IsInternetAvailable();
   // Calls back once there is a network, unless the host's routines have ended by then.
-  static void WaitInternet(Engine::Component& host, Engine::Callback callback);
+  static void WaitInternet(Component& host, Callback callback);
 };
 
 }  // namespace ORU::Common

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/data/registry.h"
+
+namespace Sdk {
+
+void RegisterComponents(Engine::Registry& registry);
+
+}  // namespace Sdk

@@ -62,11 +62,13 @@ void TutorialManager::StartPointer(TransformOf target, bool isRight) {
 void TutorialManager::StartPointer(Vec3 startPos, Vec3 endPos, bool isRight) {
   StartHint([=, this] {
     ShowPointer(startPos, isRight);
-    if (startPos == endPos) return;
-    Move(_pointerTrans, endPos, glm::distance(startPos, endPos) / kSlideSpeed)
-        .SetEase(Ease::Linear)
-        .SetLoops(kForever);
+    if (startPos != endPos) SlideTo(endPos).SetLoops(kForever);
   });
+}
+
+void TutorialManager::StartPointer(TransformOf from, TransformOf to, bool isRight) {
+  StartHint(
+      [this, start = Ref(&*from), end = Ref(&*to), isRight] { SlideBetween(start, end, isRight); });
 }
 
 void TutorialManager::Stop() {
@@ -111,6 +113,17 @@ void TutorialManager::ShowPointer(Vec3 position, bool isRight) {
   _pointerTrans->SetPosition(position);
   _pointerTrans->SetLocalScale({isRight ? 1 : -1, 1, 1});
   _imageTrans->SetAnchoredPosition({0, 0});
+}
+
+Tween TutorialManager::SlideTo(Vec3 position) {
+  const float seconds = glm::distance(_pointerTrans->Position(), position) / kSlideSpeed;
+  return Move(_pointerTrans, position, seconds).SetEase(Ease::Linear);
+}
+
+void TutorialManager::SlideBetween(Ref<Transform> from, Ref<Transform> to, bool isRight) {
+  if (!from || !to) return HidePointer();
+  ShowPointer(from->Position(), isRight);
+  SlideTo(to->Position()).OnComplete(this, [=, this] { SlideBetween(from, to, isRight); });
 }
 
 void TutorialManager::Bob() {

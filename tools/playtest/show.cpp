@@ -1,5 +1,8 @@
 #include "playtest/show.h"
 
+#include "engine/animation/skeleton_data.h"
+#include "playtest/skeleton_sheets.h"
+
 namespace Playtest {
 namespace {
 
@@ -16,12 +19,14 @@ std::string FindAsset(const std::string& name) {
     std::string asset = Assets::FromResourceName(folder, name);
     if (Assets::FindData(asset)) return asset;
   }
-  throw std::invalid_argument("There is no scene, sample or template '" + name + "'");
+  throw std::invalid_argument("There is no scene, sample, template or skeleton '" + name + "'");
 }
 
 }  // namespace
 
 void Show(Player& player, const std::string& name, const std::filesystem::path& folder) {
+  if (SkeletonData::Exists(name)) return SaveSkeletonSheets(player.Game(), name, folder);
+
   const std::string asset = FindAsset(name);
   if (Assets::FindData(asset)->Find("objects")) {
     player.Game().Open(asset);

@@ -7,7 +7,8 @@
 
 namespace Playtest {
 
-// Saves pictures of a scene, a sample or a template. Throws when there is no such asset.
+// Saves pictures of a scene, a sample, a template or a skeleton. Throws when there is no such
+// asset.
 void Show(Player& player, const std::string& name, const std::filesystem::path& folder);
 
 }  // namespace Playtest

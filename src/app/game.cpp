@@ -4,6 +4,10 @@
 #include "engine/core/services.h"
 #include "engine/data/registry.h"
 #include "platform/sdl_typeface.h"
+#include "sdk/components.h"
+#include "services/components.h"
+#include "shell/components.h"
+#include "toolkit/components.h"
 
 namespace App {
 
@@ -12,6 +16,10 @@ void AssembleGame(const Installation& installation) {
       std::make_shared<Platform::SdlTypeface>(installation.baked / "font.ttf"));
 
   Registry& registry = Registry::Get();
+  Sdk::RegisterComponents(registry);
+  ORU::RegisterComponents(registry);
+  ORU::OnlineServices::RegisterComponents(registry);
+  Shell::RegisterComponents(registry);
   registry.Add<SpriteSwarm>();
 }
 

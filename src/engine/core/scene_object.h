@@ -93,6 +93,11 @@ class SceneObject final : public Object {
     return FindComponent<T>();
   }
 
+  template <class T>
+  Ref<T> GetOrAddComponent() {
+    const Ref<T> present = GetComponent<T>();
+    return present ? present : AddComponent<T>();
+  }
   // On this object or the nearest above it.
   template <class T>
   Ref<T> GetComponentInParent() const {

@@ -1,18 +1,49 @@
 #include "playtest/bots/menu_bot.h"
 
 #include "engine/data/scenes.h"
+#include "shell/save/local_data_manager.h"
+#include "shell/scene_names.h"
 
 namespace Playtest {
+namespace {
 
-void StepTowardsLevel(Player& player, int level) {
-  player.TapOn(SceneObject::Find("SkipButton")) || player.TapOn(SceneObject::Find("PlayButton")) ||
-      player.TapOn(SceneObject::Find("Tile" + std::to_string(level)));
+// In world units.
+constexpr float kLongestSwipe = 12;
+
+// Drags the row towards the tile, and rests the finger so that the row does not coast on.
+void SwipeTowards(Player& player, Ref<SceneObject> tile) {
+  const Vec2 place = PositionOf(tile);
+  const float half = glm::clamp(place.x, -kLongestSwipe, kLongestSwipe) / 2;
+  player.Press({half, place.y});
+  player.MoveTo({-half, place.y});
+  player.Wait(0.2f);
+  player.Release();
 }
 
-std::string MenuPhase() { return Scenes::ActiveName(); }
+}  // namespace
 
-bool IsInLevel() { return Scenes::ActiveName() == "Gameplay"; }
+void StepTowardsLevel(Player& player, int level) {
+  if (player.TapOn(SceneObject::Find("SkipButton"))) return;
+  if (player.TapOn(SceneObject::Find("PlayButton")) || !IsAtLevelSelect()) return;
+  const Ref<SceneObject> tile = SceneObject::Find("Tile" + std::to_string(level));
+  if (VisibleWorld().Contains(PositionOf(tile))) {
+    player.TapOn(tile);
+  } else {
+    SwipeTowards(player, tile);
+  }
+}
+
+std::string MenuPhase() {
+  for (const char* panel : {"Video", "Ride", "Title", "LevelSelect"}) {
+    if (SceneObject::Find(panel)) return panel;
+  }
+  return "Launch";
+}
+
+bool IsInLevel() { return Scenes::ActiveName() == SceneNames::kGameplay; }
+
 bool IsAtLevelSelect() { return TouchPoint(SceneObject::Find("LevelSelect")).has_value(); }
-int StarTotal() { return 0; }
+
+int StarTotal() { return LocalDataManager::Instance().userData._starTotal; }
 
 }  // namespace Playtest

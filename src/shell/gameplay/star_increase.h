@@ -1,0 +1,10 @@
+#pragma once
+
+// The star wallet. Each change is saved at once; amounts below 1 do nothing.
+class StarIncrease {
+ public:
+  // The total stops at 999.
+  static void IncreaseStar(int increaseNumber);
+  // With too few stars nothing is spent and the counter shakes.
+  static void DecreaseStar(int decreaseNumber);
+};

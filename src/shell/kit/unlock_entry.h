@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+// One level's unlocked items in the saved progress, for its pickers. An entry that the save lacks
+// is added with its default items.
+class UnlockEntry {
+ public:
+  // `levelId` is the level's number less one.
+  constexpr explicit UnlockEntry(int levelId) : _levelId(levelId) {}
+
+  bool Has(int id) const;
+
+  // Adds the item and saves; false when it was there already.
+  bool Unlock(int id) const;
+
+  // Unlocks the item and spends its price, unless it is owned already. With too few stars it
+  // shakes the counter and gives false.
+  bool Buy(int id, int price) const;
+
+ private:
+  std::vector<int>& Items() const;
+
+  int _levelId;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <concepts>
+#include <string>
+
+#include "engine/core/per_run.h"
+#include "shell/save/binary_data.h"
+
+// Files of records, named by their path below the persistent folder. Failures are logged.
+namespace RecordFile {
+
+// False when there is no file, or one that cannot be read; that one is moved aside, not lost.
+bool Read(const std::string& dataPath, BinaryData& record);
+
+// Whatever happens meanwhile, the file ends up with either the old record or the new one.
+void Write(const std::string& dataPath, const BinaryData& record);
+
+}  // namespace RecordFile
+
+// Keeps one record of type T in one file.
+template <std::derived_from<BinaryData> T>
+class BinaryDataManager {
+ public:
+  // Below the persistent folder; starts with "/".
+  static std::string& dataPath() { return Engine::PerRun<BinaryDataManager>()._dataPath; }
+
+  static T LoadData() {
+    T data;
+    return RecordFile::Read(dataPath(), data) ? data : SetupDefaultData();
+  }
+
+  static void SaveData(const T& data) { RecordFile::Write(dataPath(), data); }
+
+ private:
+  static T SetupDefaultData() {
+    T data;
+    data.SetupDefault();
+    SaveData(data);
+    return data;
+  }
+
+  std::string _dataPath;
+};

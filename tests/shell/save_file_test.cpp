@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/services.h"
+#include "engine/io/files.h"
+#include "engine/io/temporary_folder.h"
+#include "shell/save/binary_data_manager.h"
+#include "shell/save/local_data.h"
+#include "shell/save/save_stream.h"
+
+using namespace Engine;
+using namespace std::string_literals;
+
+namespace {
+
+using Store = BinaryDataManager<LocalData>;
+
+const std::string kPreamble =
+    "\x00\x01\0\0\0\xff\xff\xff\xff\x01\0\0\0\0\0\0\0"
+    "\x0c\x02\0\0\0\x3dTobrik, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null"
+    "\x05\x01\0\0\0\x09LocalData\x01\0\0\0\x04"
+    "data\x06\x02\0\0\0"
+    "\x09\x03\0\0\0"
+    "\x11\x03\0\0\0\x01\0\0\0"
+    "\x06\x04\0\0\0"s;
+
+class SaveFile : public testing::Test {
+ protected:
+  SaveFile() {
+    Services::Provide(std::make_shared<DataFolders>(DataFolders{folder.Path()}));
+    Store::dataPath() = "/progress.oru";
+  }
+  ~SaveFile() override { EndRun(); }
+
+  static void Save(const UserData& progress) {
+    LocalData record;
+    record.Pack(progress);
+    Store::SaveData(record);
+  }
+  static UserData Load() { return Store::LoadData().Unpack(); }
+
+  std::string Contents(const std::string& suffix = "") const {
+    return std::string(AsText(Files::Read(path + suffix).value()));
+  }
+  void Put(std::string_view bytes) const { Files::WriteAtomically(path, AsBytes(bytes)); }
+
+  TemporaryFolder folder;
+  std::string path = folder.Path() / "progress.oru";
+  int errors = 0;
+  Log::Listener listener{
+      [this](Log::Level level, std::string_view) { errors += level == Log::Level::Error; }};
+};
+
+TEST_F(SaveFile, ANewFileHasExactlyTheseBytes) {
+  EXPECT_EQ(Load(), UserData{});
+  EXPECT_EQ(Contents(), kPreamble + "\xa4\x01" + R"({
+    "_starTotal": 0,
+    "_isMuted": false,
+    "_chosenLevel": 0,
+    "_openGameCounting": 0,
+    "_adCounting": 0,
+    "unlockedAllLevelItems": [
+)" + "        \n    ]\n}\x0b");
+  EXPECT_EQ(errors, 0);
+}
+
+TEST_F(SaveFile, AShorterSaveReplacesALongerOneWhole) {
+  Save({._starTotal = 100, .unlockedAllLevelItems = UserData::DefaultUnlocks()});
+  const UserData progress{5, true, 8, -2, 7, {{3, {0, 4}}}};
+  Save(progress);
+  EXPECT_EQ(Load(), progress);
+  EXPECT_EQ(Contents(), kPreamble + "\x9f\x02" + R"({
+    "_starTotal": 5,
+    "_isMuted": true,
+    "_chosenLevel": 8,
+    "_openGameCounting": -2,
+    "_adCounting": 7,
+    "unlockedAllLevelItems": [
+        {
+            "_levelId": 3,
+            "_listIdItem": [
+                0,
+                4
+            ]
+        }
+    ]
+})" + "\x0b");
+}
+
+TEST_F(SaveFile, ReadsPastMissingKeysUnknownKeysAndTrailingBytes) {
+  Put(SaveStream::Wrap(R"({"_chosenLevel":4,"later":[1]})") + "left over");
+  EXPECT_EQ(Load(), UserData{._chosenLevel = 4});
+  EXPECT_EQ(errors, 0);
+}
+
+TEST_F(SaveFile, EachDamagedFileIsKeptAsideAndANewRecordStarts) {
+  std::string otherClass = SaveStream::Wrap("{}");
+  otherClass.replace(otherClass.find("LocalData"), 5, "Other");
+  const std::vector<std::string> damaged = {
+      "",
+      otherClass,
+      kPreamble + "\x02{}",                         // no end
+      kPreamble + "\x02{}\x0a",                     // another record
+      kPreamble + "\xff\xff\xff\xff\x07{}\x0b",     // claims 2 GB
+      kPreamble + "\x82\x80\x80\x80\x80\0{}\x0b"s,  // a length of six bytes
+      SaveStream::Wrap("not JSON"),
+      SaveStream::Wrap(R"({"unlockedAllLevelItems":3})"),
+  };
+  for (const std::string& bytes : damaged) {
+    Put(bytes);
+    EXPECT_EQ(Load(), UserData{});
+  }
+  EXPECT_EQ(errors, std::ssize(damaged));
+  for (std::size_t i = 0; i < damaged.size(); ++i) {
+    EXPECT_EQ(Contents(i == 0 ? ".damaged" : fmt::format(".damaged-{}", i + 1)), damaged[i]);
+  }
+}
+
+TEST_F(SaveFile, MangledStreamsAreRefusedOrReadButNeverCrash) {
+  LocalData record;
+  record.Pack({._starTotal = 25, .unlockedAllLevelItems = UserData::DefaultUnlocks()});
+  const std::string whole = record.ToStream();
+  for (std::size_t length = 0; length < whole.size(); ++length) {
+    ASSERT_FALSE(record.FromStream(whole.substr(0, length))) << length;
+  }
+  RandomGenerator random(1);
+  for (int round = 0; round < 3000; ++round) {
+    std::string bytes = whole;
+    for (int hits = random.Range(1, 4); hits > 0; --hits) {
+      random.Pick(bytes) = static_cast<char>(random.Range(0, 256));
+    }
+    if (!record.FromStream(bytes)) continue;
+    ASSERT_TRUE(bytes.starts_with(kPreamble));
+    ASSERT_NO_THROW(record.Unpack());
+  }
+}
+
+TEST_F(SaveFile, AFailedWriteIsLoggedAndLeavesTheOldFile) {
+  Save({._starTotal = 7});
+  rlimit usual;
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit diskIsFull{100, usual.rlim_max};
+  const auto handler = signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &diskIsFull);
+  Save({._starTotal = 8});
+  setrlimit(RLIMIT_FSIZE, &usual);
+  signal(SIGXFSZ, handler);
+
+  EXPECT_EQ(errors, 1);
+  EXPECT_EQ(Load()._starTotal, 7);
+}
+
+TEST_F(SaveFile, AVanishedFileIsMadeAgain) {
+  Load();
+  std::filesystem::remove_all(folder.Path());
+  Save({._starTotal = 9});
+  EXPECT_EQ(Load()._starTotal, 9);
+}
+
+TEST_F(SaveFile, AProcessKilledWhileSavingLeavesTheOldOrTheNewProgress) {
+  const UserData small{._starTotal = 1};
+  const UserData large{._starTotal = 2, .unlockedAllLevelItems = {{0, std::vector<int>(300)}}};
+  Save(small);
+  for (int round = 0; round < 40; ++round) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    while (child == 0) {
+      Save(large);
+      Save(small);
+    }
+    usleep(1000 + round * 170);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    const UserData found = Load();
+    ASSERT_TRUE(found == small || found == large) << round;
+  }
+  EXPECT_EQ(errors, 0);
+}
+
+}  // namespace

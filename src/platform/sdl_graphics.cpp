@@ -33,8 +33,9 @@ class SdlTexture : public GpuTexture {
     Check(_texture != nullptr);
   }
 
-  void Write(std::span<const std::uint8_t> rgba) override {
-    Check(SDL_UpdateTexture(_texture.get(), nullptr, rgba.data(), _pitch) == 0);
+  void Write(int firstRow, std::span<const std::uint8_t> rgba) override {
+    const SDL_Rect rows{0, firstRow, _pitch / 4, static_cast<int>(rgba.size()) / _pitch};
+    Check(SDL_UpdateTexture(_texture.get(), &rows, rgba.data(), _pitch) == 0);
   }
 
   SDL_Texture* Get() const { return _texture.get(); }

@@ -21,7 +21,8 @@ struct Vertex {
 class GpuTexture {
  public:
   virtual ~GpuTexture() = default;
-  virtual void Write(std::span<const std::uint8_t> rgba) = 0;
+  // Whole rows, from `firstRow` down.
+  virtual void Write(int firstRow, std::span<const std::uint8_t> rgba) = 0;
 };
 
 // Port: draws triangles. A service; a run without it draws nothing.

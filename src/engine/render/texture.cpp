@@ -12,13 +12,24 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes ReadPage(const std::string& file, const Bitmap& shape) {
+// Hands a page to `take` in strips, so that a second copy of it is never in memory.
+template <class Take>
+void ReadPage(const std::string& file, int width, int height, const Take& take) {
+  constexpr int kStripRows = 32;
   const std::string packed = Assets::ReadBytes(file);
-  Bytes rgba(std::size_t{4} * shape.width * shape.height);
-  if (ZSTD_decompress(rgba.data(), rgba.size(), packed.data(), packed.size()) != rgba.size()) {
-    throw std::runtime_error("The asset " + file + " is damaged");
+  const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> stream(ZSTD_createDCtx(),
+                                                                    ZSTD_freeDCtx);
+  ZSTD_inBuffer input{packed.data(), packed.size(), 0};
+  Bytes strip;
+  for (int row = 0; row < height; row += kStripRows) {
+    strip.resize(std::size_t{4} * width * std::min(kStripRows, height - row));
+    ZSTD_outBuffer output{strip.data(), strip.size(), 0};
+    if (ZSTD_isError(ZSTD_decompressStream(stream.get(), &output, &input)) ||
+        output.pos < output.size) {
+      throw std::runtime_error("The asset " + file + " is damaged");
+    }
+    take(row, strip);
   }
-  return rgba;
 }
 
 }  // namespace
@@ -31,7 +42,13 @@ Texture::Texture(std::string pageFile, int width, int height)
 Texture::~Texture() = default;
 
 const Bitmap& Texture::Pixels() {
-  if (_bitmap.rgba.empty() && !_pageFile.empty()) _bitmap.rgba = ReadPage(_pageFile, _bitmap);
+  if (_bitmap.rgba.empty() && !_pageFile.empty()) {
+    Bytes rgba;
+    ReadPage(_pageFile, Width(), Height(), [&rgba](int, const Bytes& strip) {
+      rgba.insert(rgba.end(), strip.begin(), strip.end());
+    });
+    _bitmap.rgba = std::move(rgba);
+  }
   return _bitmap;
 }
 
@@ -48,13 +65,14 @@ GpuTexture& Texture::Upload(Graphics& graphics) {
   }
   if (std::exchange(_changed, false)) {
     if (!_pageFile.empty()) {
-      _gpu->Write(ReadPage(_pageFile, _bitmap));
+      ReadPage(_pageFile, Width(), Height(),
+               [this](int row, const Bytes& strip) { _gpu->Write(row, strip); });
     } else if (_opaque) {
-      _gpu->Write(_bitmap.rgba);
+      _gpu->Write(0, _bitmap.rgba);
     } else {
       Bytes rgba = _bitmap.rgba;
       Premultiply(rgba);
-      _gpu->Write(rgba);
+      _gpu->Write(0, rgba);
     }
   }
   return *_gpu;

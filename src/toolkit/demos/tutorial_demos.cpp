@@ -31,7 +31,9 @@ void Demo2::StartHint() {
 }
 
 void Demo2::MoveTo(int index) {
-  Move(btn, PositionOf(pos[index]), kMoveTime).OnComplete(this, [this, index] { MoveTo(1 - index); });
+  Move(btn, PositionOf(pos[index]), kMoveTime).OnComplete(this, [this, index] {
+    MoveTo(1 - index);
+  });
 }
 
 void Demo3::StartHint() {

@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "app/playground.h"
 #include "app/sprite_swarm.h"
 #include "engine/core/services.h"
 #include "engine/data/registry.h"
@@ -20,7 +21,7 @@ void AssembleGame(const Installation& installation) {
   ORU::RegisterComponents(registry);
   ORU::OnlineServices::RegisterComponents(registry);
   Shell::RegisterComponents(registry);
-  registry.Add<SpriteSwarm>();
+  registry.Add<Playground, SpriteSwarm>();
 }
 
 }  // namespace App

@@ -58,7 +58,7 @@ class SaveFile : public testing::Test {
 
 TEST_F(SaveFile, ANewFileHasExactlyTheseBytes) {
   EXPECT_EQ(Load(), UserData{});
-  EXPECT_EQ(Contents(), kPreamble + "\xa4\x01" + R"({
+  EXPECT_EQ(Contents(), kPreamble + "\xa6\x01" + R"({
     "_starTotal": 0,
     "_isMuted": false,
     "_chosenLevel": 0,
@@ -74,7 +74,7 @@ TEST_F(SaveFile, AShorterSaveReplacesALongerOneWhole) {
   const UserData progress{5, true, 8, -2, 7, {{3, {0, 4}}}};
   Save(progress);
   EXPECT_EQ(Load(), progress);
-  EXPECT_EQ(Contents(), kPreamble + "\x9f\x02" + R"({
+  EXPECT_EQ(Contents(), kPreamble + "\x9c\x02" + R"({
     "_starTotal": 5,
     "_isMuted": true,
     "_chosenLevel": 8,

@@ -1,0 +1,5 @@
+#include "levels/level3/components.h"
+
+#include "engine/data/registry.h"
+
+void Level3::RegisterComponents(Engine::Registry&) {}

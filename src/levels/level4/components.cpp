@@ -1,0 +1,5 @@
+#include "levels/level4/components.h"
+
+#include "engine/data/registry.h"
+
+void Level4::RegisterComponents(Engine::Registry&) {}

@@ -4,7 +4,6 @@
 #include "toolkit/actionlib/drag_follow_path.h"
 #include "toolkit/actionlib/drag_object.h"
 #include "toolkit/animation/animation_spine_controller.h"
-#include "toolkit/animation/test_anim.h"
 #include "toolkit/common/first_scene_init.h"
 #include "toolkit/common/keep_ratio.h"
 #include "toolkit/common/load_scene_manager.h"
@@ -25,7 +24,7 @@ void RegisterComponents(Registry& registry) {
   registry
       .Add<FirstSceneInit, KeepRatio, LoadSceneManager, NoticeText, SafeArea, Library::SafeArea>();
   registry.Add<CustomPath, DragFollowPath, DragObject, PointDir>();
-  registry.Add<Animation::AnimationSpineController, Animation::TestAnim>();
+  registry.Add<Animation::AnimationSpineController>();
   registry.Add<Tutorial::TutorialManager, UIExtend::ScrollInfinity>();
   registry.Add<GridControlSize, ScrollContent>();
 

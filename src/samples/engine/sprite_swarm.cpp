@@ -1,6 +1,6 @@
-#include "app/sprite_swarm.h"
+#include "samples/engine/sprite_swarm.h"
 
-namespace App {
+namespace Samples {
 namespace {
 
 constexpr float kTopSpeed = 300;
@@ -32,4 +32,4 @@ void SpriteSwarm::Update() {
   }
 }
 
-}  // namespace App
+}  // namespace Samples

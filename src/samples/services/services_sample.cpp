@@ -1,4 +1,4 @@
-#include "services/services_sample.h"
+#include "samples/services/services_sample.h"
 
 #include "engine/data/codecs.h"
 #include "services/ads/ads_manager.h"

@@ -1,4 +1,4 @@
-#include "toolkit/demos/drag_demos.h"
+#include "samples/toolkit/drag_demos.h"
 
 #include "toolkit/common/motion_manager.h"
 

@@ -1,4 +1,4 @@
-#include "toolkit/demos/tutorial_demos.h"
+#include "samples/toolkit/tutorial_demos.h"
 
 #include "toolkit/tutorial/tutorial_manager.h"
 

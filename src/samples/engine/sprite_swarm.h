@@ -2,7 +2,7 @@
 
 #include "engine/prelude.h"
 
-namespace App {
+namespace Samples {
 
 // The drawing benchmark: copies of its first child that drift over the stage and turn.
 class SpriteSwarm : public Component {
@@ -24,4 +24,4 @@ class SpriteSwarm : public Component {
   std::vector<Member> _members;
 };
 
-}  // namespace App
+}  // namespace Samples

@@ -1,4 +1,4 @@
-#include "toolkit/demos/load_scene_demos.h"
+#include "samples/toolkit/load_scene_demos.h"
 
 #include "toolkit/common/motion_manager.h"
 

@@ -1,4 +1,4 @@
-#include "toolkit/demos/scroll_infinity_demo.h"
+#include "samples/toolkit/scroll_infinity_demo.h"
 
 #include "toolkit/common/motion_manager.h"
 

@@ -8,7 +8,7 @@
 #include "engine/prelude.h"
 #include "engine/ui/raw_image.h"
 
-namespace App {
+namespace Samples {
 
 // The sample that shows the engine's parts together. It sits on a friend who is dragged about to
 // catch the stars that the buttons drop.
@@ -34,4 +34,4 @@ class Playground : public Component, public DragHandler, public TriggerListener 
   int _caught = 0;
 };
 
-}  // namespace App
+}  // namespace Samples

@@ -1,6 +1,6 @@
-#include "app/playground.h"
+#include "samples/engine/playground.h"
 
-namespace App {
+namespace Samples {
 
 void Playground::Describe(Fields& fields) {
   fields.Required("star", _star);
@@ -39,4 +39,4 @@ void Playground::OnTriggerEnter(Collider2D& star) {
   });
 }
 
-}  // namespace App
+}  // namespace Samples

@@ -1,4 +1,4 @@
-#include "toolkit/animation/test_anim.h"
+#include "samples/toolkit/test_anim.h"
 
 #include <cctype>
 

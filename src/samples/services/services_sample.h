@@ -4,6 +4,7 @@
 
 #include "engine/media/video_player.h"
 #include "engine/render/sprite.h"
+#include "services/ads/ads_manager.h"
 #include "services/housead/ad_asset.h"
 
 namespace ORU {
@@ -13,6 +14,10 @@ namespace ORU {
 class ServicesSample : public Component {
  public:
   void Describe(Fields& fields) override;
+
+ protected:
+  // Wakes the advert manager, so that the network has adverts ready by the first press.
+  void Start() override { Ads::AdsManager::Instance(); }
 
  private:
   Ads::AdAsset HouseAdvert() const;

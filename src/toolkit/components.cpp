@@ -10,7 +10,12 @@
 #include "toolkit/common/motion_manager.h"
 #include "toolkit/common/notice_text.h"
 #include "toolkit/common/safe_area.h"
+#include "toolkit/helpers/alpha_hit.h"
+#include "toolkit/helpers/canvas_attached_camera.h"
+#include "toolkit/helpers/custom_button.h"
 #include "toolkit/helpers/grid_control_size.h"
+#include "toolkit/helpers/infinite_scroll.h"
+#include "toolkit/helpers/internet_checker_canvas.h"
 #include "toolkit/helpers/scroll_content.h"
 #include "toolkit/tutorial/tutorial_manager.h"
 #include "toolkit/uiextend/scroll_infinity.h"
@@ -26,7 +31,8 @@ void RegisterComponents(Registry& registry) {
   registry.Add<CustomPath, DragFollowPath, DragObject, PointDir>();
   registry.Add<Animation::AnimationSpineController>();
   registry.Add<Tutorial::TutorialManager, UIExtend::ScrollInfinity>();
-  registry.Add<GridControlSize, ScrollContent>();
+  registry.Add<AlphaHit, CanvasAttachedCamera, CustomButton, GridControlSize, InfiniteScroll,
+               InternetCheckerCanvas, ScrollContent>();
 
   registry.AddSettings<LoadSceneSettings>(LoadSceneSettings::kResourceName);
   registry.AddSettings<MotionManager>(MotionManager::kResourceName);

@@ -2,6 +2,7 @@
 
 namespace Playtest {
 
-bool DealWithAdvert(Player& player) { return player.TapOn(SceneObject::Find("CloseAdvert")); }
+// Every advert screen and popup closes with the adverts' close button template.
+bool DealWithAdvert(Player& player) { return player.TapOn(SceneObject::Find("CloseButton")); }
 
 }  // namespace Playtest

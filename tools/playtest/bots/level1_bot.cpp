@@ -1,3 +1,4 @@
+#include <cstdlib>
 // Skiing: confirms the preselected skis, then jumps for the fruit and wings that come down the
 // slope, and jumps again in the air for those that hang highest.
 #include <glm/trigonometric.hpp>
@@ -15,11 +16,11 @@ const Vec2 kUp(glm::sin(glm::radians(10.0f)), glm::cos(glm::radians(10.0f)));
 // Heights above the snow, in world units, from which a fruit needs a jump or a double jump.
 constexpr float kJumpHeight = 3;
 constexpr float kDoubleJumpHeight = 5.5f;
-// How long before a thing reaches the skier to tap, in seconds.
-constexpr float kJumpLead = 0.5f;
-constexpr float kDoubleJumpLead = 0.9f;
+// How long before a thing reaches the skier to tap, in seconds: the bot taps as soon as something
+// comes within the longer time, and lets it go once it is nearer than the shorter.
+constexpr float kJumpLead[] = {0.2f, 0.55f};
+constexpr float kDoubleJumpLead[] = {0.6f, 0.95f};
 constexpr float kSecondTapDelay = 0.25f;
-constexpr float kLeadWindow = 0.12f;
 
 // A part of the level, when it is shown; the gameplay scene has names of its own.
 Ref<SceneObject> Shown(const char* name) {
@@ -71,6 +72,12 @@ class Level1Bot : public LevelBot {
     const Vec2 now(skier->transform().Position());
     if (!_restSet || now.y < _rest.y) _rest = now;
     _restSet = true;
+    if (std::getenv("L1_RANDOM")) {
+      static RandomGenerator random(7);
+      if (std::string(std::getenv("L1_RANDOM")) == "tap") player.Tap(Vec2(0, 0));
+      player.Wait(random.Range(0.2f, 1.5f));
+      return;
+    }
     switch (Plan(*obstacles)) {
       case Move::Jump:
         player.Tap(Vec2(0, 0));
@@ -113,7 +120,9 @@ class Level1Bot : public LevelBot {
     return best;
   }
 
-  static bool Near(float arrival, float lead) { return glm::abs(arrival - lead) < kLeadWindow; }
+  static bool Near(float arrival, const float (&lead)[2]) {
+    return arrival >= lead[0] && arrival <= lead[1];
+  }
 
   Vec2 _rest;
   bool _restSet = false;

@@ -20,6 +20,8 @@ std::vector<std::pair<float, float>> Spans(Ref<SceneObject> anyHalf) {
 
 TEST_F(Level1Scenery, EachBackgroundLayerCoversTheWidestViewWithoutAGapAsItLoops) {
   StartQuietRun();
+  // As an advert reward that comes after the confirm tap would; the layers keep one twin each.
+  Level().ShowGameplayPanel();
   constexpr float kHalfView = 1200;
   int wraps = 0;
   float lastLeft = Spans(Named("NearRange"))[0].first;

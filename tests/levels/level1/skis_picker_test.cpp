@@ -89,6 +89,7 @@ TEST_F(Level1SkisPicker, AWatchedAdvertUnlocksItsSkisAndStartsTheRunWithThem) {
   EXPECT_TRUE(Owns(2));
   EXPECT_FALSE(IsLocked(2));
   EXPECT_EQ(SkisOnTheRun(), 2);
+  EXPECT_FALSE(Named("AcceptButton")->IsActiveInHierarchy());
 }
 
 }  // namespace

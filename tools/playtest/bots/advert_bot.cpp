@@ -2,7 +2,6 @@
 
 namespace Playtest {
 
-// Every advert screen and popup closes with the adverts' close button template.
 bool DealWithAdvert(Player& player) { return player.TapOn(SceneObject::Find("CloseButton")); }
 
 }  // namespace Playtest

@@ -82,6 +82,8 @@ class Level2Bot : public LevelBot {
 
 }  // namespace
 
-std::unique_ptr<LevelBot> MakeLevel2Bot(std::uint64_t seed) { return std::make_unique<Level2Bot>(seed); }
+std::unique_ptr<LevelBot> MakeLevel2Bot(std::uint64_t seed) {
+  return std::make_unique<Level2Bot>(seed);
+}
 
 }  // namespace Playtest

@@ -1,4 +1,5 @@
 #include "level2_fixture.h"
+#include "playtest/bots/advert_bot.h"
 #include "shell/kit/unlock_entry.h"
 #include "shell/save/local_data_manager.h"
 
@@ -49,6 +50,31 @@ TEST_F(Level2Test, FreeNetsAreOpenAndTheChosenOneIsUsedInPlay) {
   EXPECT_EQ(SpriteName("RacketGameplay/Front"), "flower_front");
   EXPECT_FALSE(Named("ChooseRacketPanel")->IsActive());
   EXPECT_FALSE(Named("AcceptButton")->IsActiveInHierarchy());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Level2Test, AnAdvertUnlocksItsNetChoosesItAndOpensTheTutorial) {
+  // The first tap may find no advert loaded yet. A countdown comes before the advert, which pays
+  // when it is closed.
+  ASSERT_TRUE(player().WaitUntil([&] {
+    if (player().TapOn(Named("Net2"))) player().Wait(1);
+    return !Playtest::TouchPoint(Named("Net2"));
+  }));
+  ASSERT_TRUE(
+      player().WaitUntil([] { return static_cast<bool>(SceneObject::Find("LocalAdCard")); }, 10));
+  // The close button fills while the advert is watched.
+  Wait(5.5f);
+  ASSERT_TRUE(Playtest::DealWithAdvert(player()));
+  ASSERT_TRUE(player().WaitUntil([] { return Named("TutorialPanel")->IsActiveInHierarchy(); }, 2));
+  EXPECT_TRUE(kNets.Has(2));
+  EXPECT_FALSE(Find("Net2/Lock")->IsActive());
+  EXPECT_EQ(SpriteName("TutorialNet"), "frog");
+  EXPECT_FALSE(Named("ChooseRacketPanel")->IsActive());
+  const auto events = game().Outside().standIns.analytics->EventNames();
+  EXPECT_EQ(std::ranges::count(events, "show_ads_inter_rewarded"), 1);
 }
 
 }  // namespace

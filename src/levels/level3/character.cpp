@@ -162,8 +162,7 @@ void Character::OnDrop(const PointerEvent& event) {
 }
 
 void Character::PayStar() {
-  const Ref<SceneObject> star =
-      Instantiate(_starPrefab, _dragParent, transform().Position());
+  const Ref<SceneObject> star = Instantiate(_starPrefab, _dragParent, transform().Position());
   star->Hide();
   Delay(star, kStarDelay, [star] {
     star->Show();

@@ -25,9 +25,8 @@ constexpr float kAfterOrderWait = 0.5f;
 constexpr float kCheerDelay = 1.5f;
 constexpr float kCheerSeconds = 1;
 constexpr float kWinDelay = 1;
-constexpr const char* kSourcePrefabKeys[] = {"_source0Prefab", "_source1Prefab",
-                                             "_source2Prefab", "_source3Prefab",
-                                             "_source4Prefab"};
+constexpr const char* kSourcePrefabKeys[] = {"_source0Prefab", "_source1Prefab", "_source2Prefab",
+                                             "_source3Prefab", "_source4Prefab"};
 
 std::vector<int> AllFoods() { return {0, 1, 2, 3, 4}; }
 
@@ -185,9 +184,12 @@ void Level3_Controller::SetUpSlots() {
 
 void Level3_Controller::ShowStageFoodScroll() {
   switch (_state) {
-    case 0: return ShowFoodScrollTurtorial();
-    case 1: return ShowFoodScroll();
-    default: return ShowFoodScrollState2();
+    case 0:
+      return ShowFoodScrollTurtorial();
+    case 1:
+      return ShowFoodScroll();
+    default:
+      return ShowFoodScrollState2();
   }
 }
 

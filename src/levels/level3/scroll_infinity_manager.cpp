@@ -16,7 +16,10 @@ void ScrollInfinityManager::Describe(Fields& fields) {
 }
 
 void ScrollInfinityManager::Awake() {
-  if (!canvas) canvas = SceneObject::Find(kGameplayCanvas)->GetComponent<Canvas>();
+  if (!canvas) {
+    const Ref<SceneObject> gameplay = SceneObject::Find(kGameplayCanvas);
+    canvas = gameplay ? gameplay->GetComponent<Canvas>() : object().GetComponentInParent<Canvas>();
+  }
   const float canvasScale = canvas->transform().LocalScale().x;
   for (const auto& area : detectArea) _areas.emplace_back(area, canvasScale, kPulseScale);
   count.assign(detectArea.size(), 0);

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "toolkit/actionlib/pulsing_area.h"
 #include "engine/prelude.h"
+#include "toolkit/actionlib/pulsing_area.h"
 
 namespace Level3 {
 

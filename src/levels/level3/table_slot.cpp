@@ -32,6 +32,8 @@ void TableSlot::Describe(Fields& fields) {
   fields.Required("_itemSO", _itemSO);
 }
 
+void TableSlot::Awake() { _dish = object().Child(0)->GetComponent<Item>(); }
+
 void TableSlot::Start() {
   _countTimeDefault = _countTimeLeft = kHoldSeconds;
   _countingStay = 0;
@@ -41,8 +43,7 @@ void TableSlot::Start() {
   GetComponent<Image>()->SetRaycastTarget(false);
 }
 
-void TableSlot::Init(std::vector<int> sourceNeedList,
-                     std::vector<Sprite> foodProcessList) {
+void TableSlot::Init(std::vector<int> sourceNeedList, std::vector<Sprite> foodProcessList) {
   _countingStay = 0;
   _sourceIndex = 0;
   _sourceIsInside = _isInPos = false;
@@ -65,8 +66,6 @@ void TableSlot::ChangeSource() {
   needs.erase(needs.begin() + pick);
 }
 
-Item& TableSlot::Dish() const { return *object().Child(0)->GetComponent<Item>(); }
-
 Ref<Source> TableSlot::PouringBottle(Collider2D& other) const {
   if (other.Tag() != kSourceTag || !_isInPos) return nullptr;
   return other.GetComponent<Source>();
@@ -84,7 +83,7 @@ void TableSlot::OnTriggerStay(Collider2D& other) {
     if (IsUpright(bottle->transform())) {
       _turn = Rotate(bottle, {0, 0, kPourDegrees}, kTurnSeconds)
                   .SetEase(Ease::Flash)
-          .OnComplete(this, [this] { Dish().CountdownTime(_foodProcessList); });
+                  .OnComplete(this, [this] { Dish().CountdownTime(_foodProcessList); });
     } else {
       dish.CountdownTime(_foodProcessList);
     }
@@ -138,9 +137,12 @@ void TableSlot::PayStar() {
   const Vec3 counter = Level3_Controller::Ins->StarPos()->transform().Position();
   Sequence(star)
       .Append(Jump(star, star->transform().Position(), kStarHopPower, 1, kStarHopSeconds))
-      .Append(Move(star, counter, kStarFlightSeconds).OnStart(star, [star] {
-        Delay(star, kStarFadeDelay, [star] { Fade(star, 0, kStarFadeSeconds); });
-      }))
+      .Append(Move(star, counter, kStarFlightSeconds)
+                  .OnStart(star,
+                           [star] {
+                             Delay(star, kStarFadeDelay,
+                                   [star] { Fade(star, 0, kStarFadeSeconds); });
+                           }))
       .Call([star, home] {
         StarIncrease::IncreaseStar(1);
         Fade(star, 1, kStarFadeSeconds);

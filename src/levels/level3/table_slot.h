@@ -26,8 +26,7 @@ class TableSlot : public Component, public TriggerListener {
   void SetIsInPos(bool isInPos) { _isInPos = isInPos; }
   int SourceIndex() const { return _sourceIndex; }
 
-  void Init(std::vector<int> sourceNeedList,
-            std::vector<Sprite> foodProcessList);
+  void Init(std::vector<int> sourceNeedList, std::vector<Sprite> foodProcessList);
   void ChangeSource();
 
   void OnTriggerEnter(Collider2D& other) override { OnTriggerStay(other); }
@@ -35,18 +34,21 @@ class TableSlot : public Component, public TriggerListener {
   void OnTriggerExit(Collider2D& other) override;
 
  protected:
+  void Awake() override;
   void Start() override;
   void Update() override;
 
  private:
   Ref<Source> PouringBottle(Collider2D& other) const;
-  Item& Dish() const;
+  Item& Dish() const { return *_dish; }
   SceneObject& StarHolder() const { return *object().Child(1); }
   void PayStar();
 
   // Emptied as the sauces are asked for.
   std::vector<int> _sourceNeedList;
   std::vector<Sprite> _foodProcessList;
+  // Child 0 at first; it leaves the slot while it is carried.
+  Ref<Item> _dish;
   Ref<Character> _character;
   std::shared_ptr<const ItemSO> _itemSO;
   Ref<Source> _nowSource;

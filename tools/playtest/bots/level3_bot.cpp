@@ -14,6 +14,8 @@ constexpr float kStartCookingSeconds = 0.8f;
 constexpr float kCarrySeconds = 0.4f;
 // From a friend's feet to its face, in world units.
 constexpr float kFaceHeight = 2.6f;
+// A bottle held this far above a dish pours onto it.
+constexpr float kPourHeight = 1.6f;
 
 Ref<SceneObject> Customer(int seat) { return SceneObject::Find("Customer" + std::to_string(seat)); }
 Ref<SceneObject> Slot(int seat) { return SceneObject::Find("Slot" + std::to_string(seat)); }
@@ -102,7 +104,7 @@ class Level3Bot : public LevelBot {
     const auto from = TouchPoint(bottle);
     if (!from) return false;
     player.Press(*from);
-    player.MoveTo(Centre(*Slot(seat)), kCarrySeconds);
+    player.MoveTo(Centre(*Slot(seat)) + Vec2(0, kPourHeight), kCarrySeconds);
     player.Wait(seconds);
     player.Release();
     return true;

@@ -5,6 +5,7 @@
 #include "levels/level3/character.h"
 #include "levels/level3/food.h"
 #include "levels/level3/item.h"
+#include "levels/level3/orders.h"
 #include "levels/level3/source.h"
 #include "levels/level3/table.h"
 #include "levels/level3/table_slot.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int kCustomers = 3;
 constexpr int kFoods = 5;
-constexpr int kFirstOrder = 1;
 constexpr float kStartDelay = 0.2f;
 constexpr float kWalkInWait = 2;
 // Each further customer of a stage orders this much later than the one before.
@@ -27,13 +27,6 @@ constexpr float kCheerSeconds = 1;
 constexpr float kWinDelay = 1;
 constexpr const char* kSourcePrefabKeys[] = {"_source0Prefab", "_source1Prefab", "_source2Prefab",
                                              "_source3Prefab", "_source4Prefab"};
-
-std::vector<int> AllFoods() { return {0, 1, 2, 3, 4}; }
-
-void RemoveFirst(std::vector<int>& list, int value) {
-  const auto found = std::ranges::find(list, value);
-  if (found != list.end()) list.erase(found);
-}
 
 }  // namespace
 
@@ -111,24 +104,8 @@ const std::vector<Sprite>& Level3_Controller::FoodPictures(int food) const {
 }
 
 void Level3_Controller::GetRandomFood(int state) {
-  if (state == 0) {
-    _charFood[0] = _charLastFood[0] = kFirstOrder;
-    return;
-  }
-  std::vector<int> forFirst = AllFoods();
-  RemoveFirst(forFirst, _charLastFood[0]);
-  std::vector<int> forSecond = AllFoods();
-  if (state == 2) RemoveFirst(forSecond, _charLastFood[1]);
-  _charFood[0] = Random::Pick(forFirst);
-  RemoveFirst(forSecond, _charFood[0]);
-  _charFood[1] = Random::Pick(forSecond);
-  if (state == 2) {
-    std::vector<int> forThird = AllFoods();
-    RemoveFirst(forThird, _charFood[0]);
-    RemoveFirst(forThird, _charFood[1]);
-    _charFood[2] = Random::Pick(forThird);
-  }
-  for (int i = 0; i <= state; ++i) _charLastFood[i] = _charFood[i];
+  _charFood = PickFoods(state, _charLastFood);
+  _charLastFood = _charFood;
 }
 
 void Level3_Controller::RunStage() {

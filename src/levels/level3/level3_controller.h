@@ -7,6 +7,7 @@
 
 #include "engine/prelude.h"
 #include "levels/level3/item_so.h"
+#include "levels/level3/orders.h"
 
 namespace Level3 {
 
@@ -116,8 +117,8 @@ class Level3_Controller : public Component {
 
   std::vector<Ref<Level3::Food>> _listFood;
   std::vector<Ref<Source>> _listSource;
-  std::vector<int> _charFood = {0, 0, 0};
-  std::vector<int> _charLastFood = {0, 0, 0};
+  Orders _charFood{};
+  Orders _charLastFood{};
   std::vector<int> _sourceExistList;
   int _state = 0;
   int _numberActiveCharacter = 0;

@@ -1,0 +1,34 @@
+#include "level3_fixture.h"
+
+#include <algorithm>
+
+#include "shell/audio/audio_manager.h"
+
+std::vector<int> Level3Fixture::OwnedSauces() {
+  for (const auto& entry : LocalDataManager::Instance().userData.unlockedAllLevelItems) {
+    if (entry._levelId == Level3::Level3_Controller::kSauceEntry) return entry._listIdItem;
+  }
+  return {};
+}
+
+bool Level3Fixture::IsPlaying(std::string_view sound) {
+  const auto& sounds = AudioManager::Instance->sounds;
+  const auto found = std::ranges::find(sounds, sound, &Sound::name);
+  return found != sounds.end() && found->source->IsPlaying();
+}
+
+void Level3Fixture::PlaceFirstDish() {
+  const auto drumstick = FoodPiece(1);
+  ASSERT_TRUE(drumstick);
+  player().DragFrom(drumstick->object(), Centre(Named("Slot0")));
+  ASSERT_TRUE(player().WaitUntil([] { return Named("SauceStrip0")->IsActive(); }, 2));
+}
+
+void Level3Fixture::Hold(const Ref<Level3::Source>& bottle, int seat, float seconds) {
+  const auto from = Playtest::TouchPoint(bottle->object());
+  ASSERT_TRUE(from);
+  player().Press(*from);
+  player().MoveTo(AboveDish(seat));
+  Wait(seconds);
+  player().Release();
+}

@@ -55,6 +55,8 @@ Ref<SceneObject> PieceShowing(const std::vector<Ref<SceneObject>>& pieces, const
 bool IsLocked(const SceneObject& bottle) { return bottle.Child(1)->IsActive(); }
 bool IsCooked(const SceneObject& dish) { return dish.Child(1)->IsActive(); }
 bool IsCooking(const SceneObject& dish) { return dish.Child(0)->IsActive(); }
+// A dish in the hand hides its cooked marker.
+bool IsCarried(const SceneObject& dish) { return dish.Parent()->Name() == "DragLayer"; }
 Vec2 Centre(const SceneObject& object) { return object.transform().Position(); }
 
 class Level3Bot : public LevelBot {
@@ -67,7 +69,8 @@ class Level3Bot : public LevelBot {
     if (!Pieces("FoodContainer").empty()) return stage + "food";
     if (Pieces("SourceContainer").empty()) return stage + "ordering";
     for (int seat = 0; seat < seated; ++seat) {
-      if (Dish(seat) && !IsCooked(*Dish(seat))) return stage + "sauce";
+      const auto dish = Dish(seat);
+      if (dish && !IsCooked(*dish) && !IsCarried(*dish)) return stage + "sauce";
     }
     return stage + "serving";
   }

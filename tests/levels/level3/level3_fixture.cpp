@@ -32,3 +32,21 @@ void Level3Fixture::Hold(const Ref<Level3::Source>& bottle, int seat, float seco
   Wait(seconds);
   player().Release();
 }
+
+void Level3Fixture::FinishFirstStage() {
+  PlaceFirstDish();
+  Hold(Bottle(0), 0, 0.5f);
+  Wait(21);
+  ASSERT_TRUE(player().DragFrom(Dish(0).object(), Face(0)));
+  ASSERT_TRUE(player().WaitUntil([] { return Named("FoodStrip1")->IsActive(); }, 15));
+}
+
+int Level3Fixture::OrderedFood(int seat) {
+  const auto bubble = Named("Customer" + std::to_string(seat))->FindInside("Bubble");
+  const Sprite& shown = bubble->Child(0)->GetComponent<Image>()->GetSprite();
+  const auto& foods = Level3::Level3_Controller::Ins->GetItemSO()._foodItemList;
+  for (int food = 0; food < std::ssize(foods); ++food) {
+    if (foods[food].foodSprite.front() == shown) return food;
+  }
+  return -1;
+}

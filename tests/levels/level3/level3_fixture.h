@@ -50,6 +50,10 @@ class Level3Fixture : public GameTest {
 
   // Drops the first order, food 1, on the grill, and waits for the sauces.
   void PlaceFirstDish();
+  // Serves the first friend, and waits for the next stage's foods.
+  void FinishFirstStage();
+  // The food that the friend's bubble shows.
+  static int OrderedFood(int seat);
   // Holds the bottle over the dish of that seat, and lets go.
   void Hold(const Ref<Level3::Source>& bottle, int seat, float seconds);
 };

@@ -1,5 +1,7 @@
 #include "level3_fixture.h"
 
+#include "toolkit/animation/animation_spine_controller.h"
+
 namespace {
 
 using Level3Test = Level3Fixture;
@@ -107,6 +109,33 @@ TEST_F(Level3Test, ACookedDishIsEatenAndPaysAStar) {
   EXPECT_EQ(Stars(), 1);
   EXPECT_TRUE(player().WaitUntil([] { return bool(SceneObject::Find("Customer1")); }, 5))
       << "the next stage begins";
+}
+
+TEST_F(Level3Test, AFriendRefusesAnotherFriendsDish) {
+  FinishFirstStage();
+  for (int seat = 0; seat < 2; ++seat) {
+    const auto piece = FoodPiece(OrderedFood(seat));
+    ASSERT_TRUE(piece) << "seat " << seat;
+    player().DragFrom(piece->object(), Centre(Named("Slot" + std::to_string(seat))));
+    Wait(0.3f);
+  }
+  ASSERT_TRUE(player().WaitUntil([] { return Named("SauceStrip1")->IsActive(); }, 2));
+  Hold(Bottle(0), 0, 0.5f);
+  Hold(Bottle(0), 1, 0.5f);
+  Wait(21);
+
+  const auto& merin = *Named("Customer0")
+                           ->FindInside("Skeleton")
+                           ->GetComponent<ORU::Animation::AnimationSpineController>();
+  const Vec3 place = Dish(1).transform().Position();
+  ASSERT_TRUE(player().DragFrom(Dish(1).object(), Face(0)));
+  EXPECT_EQ(merin.CurrentAnim(), "Sit_Shake_Head");
+  Wait(0.3f);
+  EXPECT_TRUE(Dish(1).object().IsActive());
+  EXPECT_THAT(Dish(1).transform().Position(), IsAt(place.x, place.y)) << "back on the grill";
+
+  ASSERT_TRUE(player().DragFrom(Dish(1).object(), Face(1)));
+  EXPECT_FALSE(Dish(1).object().IsActive()) << "eaten by its own friend";
 }
 
 // The bottles go when a stage ends, also the one that is pouring in the child's hand.

@@ -1,3 +1,5 @@
+#include "playtest/bots/advert_bot.h"
+#include "playtest/bots/menu_bot.h"
 #include "support/level_test.h"
 
 namespace {
@@ -22,6 +24,20 @@ TEST_F(Level3Revisit, CanBePlayedTwiceInOneRun) {
     EXPECT_TRUE(result.won) << "visit " << visit << " stuck in " << result.phase;
     EXPECT_GE(result.starsGained, kDishes);
   }
+}
+
+TEST_F(Level3Revisit, CanBeLeftHalfWayAndPlayedAgain) {
+  Playtest::Playthrough first(player(), {.level = 3});
+  ASSERT_TRUE(first.PlayUntilPhase("stage1_sauce"));
+  Wait(2);
+  ASSERT_TRUE(player().TapOn(SceneObject::Find(Playtest::kBackButtonName)));
+  ASSERT_TRUE(player().WaitUntil([&] {
+    Playtest::DealWithAdvert(player());
+    return Playtest::IsAtLevelSelect();
+  }));
+
+  const auto result = Playtest::Playthrough(player(), {.level = 3}).Finish();
+  EXPECT_TRUE(result.won) << "stuck in " << result.phase;
 }
 
 }  // namespace

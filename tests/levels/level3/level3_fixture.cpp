@@ -33,8 +33,7 @@ void Level3Fixture::Hold(const Ref<Level3::Source>& bottle, int seat, float seco
   player().Release();
 }
 
-void Level3Fixture::FinishFirstStage() {
-  PlaceFirstDish();
+void Level3Fixture::ServeFirstDish() {
   Hold(Bottle(0), 0, 0.5f);
   Wait(21);
   ASSERT_TRUE(player().DragFrom(Dish(0).object(), Face(0)));
@@ -49,4 +48,14 @@ int Level3Fixture::OrderedFood(int seat) {
     if (foods[food].foodSprite.front() == shown) return food;
   }
   return -1;
+}
+
+void Level3Fixture::PlaceDishes(int friends) {
+  for (int seat = 0; seat < friends; ++seat) {
+    const auto piece = FoodPiece(OrderedFood(seat));
+    ASSERT_TRUE(piece) << "seat " << seat;
+    player().DragFrom(piece->object(), Centre(Named("Slot" + std::to_string(seat))));
+    Wait(0.3f);
+  }
+  ASSERT_TRUE(player().WaitUntil([] { return Named("SauceStrip1")->IsActive(); }, 2));
 }

@@ -50,8 +50,14 @@ class Level3Fixture : public GameTest {
 
   // Drops the first order, food 1, on the grill, and waits for the sauces.
   void PlaceFirstDish();
-  // Serves the first friend, and waits for the next stage's foods.
-  void FinishFirstStage();
+  // Cooks and serves the first dish, and waits for the next stage's foods.
+  void ServeFirstDish();
+  void FinishFirstStage() {
+    PlaceFirstDish();
+    ServeFirstDish();
+  }
+  // Drops each friend's order on the grill, and waits for the sauces.
+  void PlaceDishes(int friends);
   // The food that the friend's bubble shows.
   static int OrderedFood(int seat);
   // Holds the bottle over the dish of that seat, and lets go.

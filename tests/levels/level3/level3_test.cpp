@@ -49,6 +49,16 @@ TEST_F(Level3Test, ALockedSauceIsBoughtOnlyWithEnoughStars) {
   EXPECT_EQ(Stars(), 15) << "a bought sauce is not paid for twice";
 }
 
+TEST_F(Level3Test, ASauceBoughtInOneStageIsOwnedInTheNext) {
+  PlaceFirstDish();
+  Stars() = 25;
+  player().TapOn(Bottle(4)->object());
+  ServeFirstDish();
+  PlaceDishes(2);
+  EXPECT_TRUE(Bottle(4)->IsUnlocked());
+  EXPECT_FALSE(Bottle(3)->IsUnlocked());
+}
+
 TEST_F(Level3Test, AWantedSauceHeldThreeSecondsPaysAStar) {
   PlaceFirstDish();
   Wait(1.5f);
@@ -113,13 +123,7 @@ TEST_F(Level3Test, ACookedDishIsEatenAndPaysAStar) {
 
 TEST_F(Level3Test, AFriendRefusesAnotherFriendsDish) {
   FinishFirstStage();
-  for (int seat = 0; seat < 2; ++seat) {
-    const auto piece = FoodPiece(OrderedFood(seat));
-    ASSERT_TRUE(piece) << "seat " << seat;
-    player().DragFrom(piece->object(), Centre(Named("Slot" + std::to_string(seat))));
-    Wait(0.3f);
-  }
-  ASSERT_TRUE(player().WaitUntil([] { return Named("SauceStrip1")->IsActive(); }, 2));
+  PlaceDishes(2);
   Hold(Bottle(0), 0, 0.5f);
   Hold(Bottle(0), 1, 0.5f);
   Wait(21);

@@ -2,6 +2,12 @@
 
 namespace Playtest {
 
-bool DealWithAdvert(Player& player) { return player.TapOn(SceneObject::Find("CloseAdvert")); }
+// Every advert screen closes through a button of this name.
+bool DealWithAdvert(Player& player) {
+  const Ref<SceneObject> close = SceneObject::Find("CloseButton");
+  if (!close) return false;
+  if (!player.TapOn(close)) player.Wait();
+  return true;
+}
 
 }  // namespace Playtest

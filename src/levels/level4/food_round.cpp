@@ -54,7 +54,8 @@ void FoodRound::CheckLater() {
 }
 
 Ref<Character> FoodRound::FirstHungry() const {
-  const auto hungry = std::ranges::find_if(_characters, [](const auto& c) { return !c->hasEatten; });
+  const auto hungry =
+      std::ranges::find_if(_characters, [](const auto& c) { return !c->hasEatten; });
   return hungry != _characters.end() ? *hungry : Ref<Character>();
 }
 

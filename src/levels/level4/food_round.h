@@ -76,7 +76,8 @@ class Round : public FoodRound {
   }
 
   bool AnyPortionDragging() const override {
-    return std::ranges::any_of(_portions, [](const auto& portion) { return portion->IsDragging(); });
+    return std::ranges::any_of(_portions,
+                               [](const auto& portion) { return portion->IsDragging(); });
   }
 
   bool IsFree(const Ref<Portion>& portion) const {
@@ -84,7 +85,8 @@ class Round : public FoodRound {
   }
 
   std::optional<Hint> FindHint() const override {
-    const auto portion = std::ranges::find_if(_portions, [this](const auto& p) { return IsFree(p); });
+    const auto portion =
+        std::ranges::find_if(_portions, [this](const auto& p) { return IsFree(p); });
     const Ref<Character> friendToFeed = FirstHungry();
     if (portion == _portions.end() || !friendToFeed) return std::nullopt;
     return Hint{PositionOf(*portion), PositionOf(friendToFeed)};

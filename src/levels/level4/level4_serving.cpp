@@ -61,8 +61,8 @@ void Level4_Controller::PickRandomFood() {
 
   const int index = Random::Range(0, static_cast<int>(_foodList.size()));
   _currentFoodType = _foodList[index];
-  _currentFood = Instantiate(RoundTemplate(_currentFoodType), _foodSpawnPos,
-                             PositionOf(_foodSpawnPos));
+  _currentFood =
+      Instantiate(RoundTemplate(_currentFoodType), _foodSpawnPos, PositionOf(_foodSpawnPos));
   _currentFood->GetComponent<FoodRound>()->GetAllCharacter(_characters);
 
   for (int i = 0; i < std::ssize(_characters); ++i) {
@@ -162,13 +162,12 @@ void Level4_Controller::Feed(const SceneObject& dragged, Character& friendToFeed
   const Ref<SceneObject> bubble = friendToFeed.CharacterThinking();
   Scale(bubble, kBubbleGoneScale, kBubbleSeconds).OnComplete(this, [bubble] { bubble->Hide(); });
   const Vec3 mouth{Vec2(PositionOf(friendToFeed)), 0};
-  Jump(item, mouth, kToMouthHeight, 1, kToMouthSeconds)
-      .OnComplete(this, [item, &friendToFeed] {
-        item->object().Hide();
-        friendToFeed.SetCharacterAnimation(Anim::SIT_EAT, true);
-        Delay(&friendToFeed, kEatSeconds,
-              [&friendToFeed] { friendToFeed.SetCharacterAnimation(Anim::SIT_IDLE, true); });
-      });
+  Jump(item, mouth, kToMouthHeight, 1, kToMouthSeconds).OnComplete(this, [item, &friendToFeed] {
+    item->object().Hide();
+    friendToFeed.SetCharacterAnimation(Anim::SIT_EAT, true);
+    Delay(&friendToFeed, kEatSeconds,
+          [&friendToFeed] { friendToFeed.SetCharacterAnimation(Anim::SIT_IDLE, true); });
+  });
 
   if (friendToFeed.CharacterName() == "JUV") {
     AudioManager::PlayILikeItGirlVoice();

@@ -35,15 +35,16 @@ void FoodController::Start() {
 }
 
 void FoodController::ShowMilkBoxTurtorial() {
-  const auto empty = std::ranges::find_if(_portions, [](const auto& cup) { return !cup->IsFilled(); });
+  const auto empty =
+      std::ranges::find_if(_portions, [](const auto& cup) { return !cup->IsFilled(); });
   if (empty == _portions.end()) return _turtorialHandMilkBox->Hide();
   MoveTurtorialHandMilkBox(_milkBox->DefaultPos(), PositionOf(*empty));
 }
 
 void FoodController::MoveTurtorialHandMilkBox(Vec3 start, Vec3 end) {
   Delay(this, kBoxHintWait, [this, start, end] {
-    const bool boxIsFree = _milkBox && !_milkBox->IsDragging() && !_milkBox->IsInPos() &&
-                           _milkBox->IsResetDone();
+    const bool boxIsFree =
+        _milkBox && !_milkBox->IsDragging() && !_milkBox->IsInPos() && _milkBox->IsResetDone();
     if (!boxIsFree) return ShowMilkBoxTurtorial();
     Sequence(this)
         .Call([this, start] {
@@ -74,8 +75,9 @@ void FoodController::CheckMilkWasFilledAllCups() {
   Tweens::Kill(_milkBox);
   _milkBox->AllowDrag(false);
   // The box's object stays where it was thrown, as a picture that nothing reaches.
-  MoveX(_milkBox, PositionOf(_throwAwayMilkBoxPos).x, kThrowSeconds)
-      .OnComplete(this, [this] { _milkBox->SetEnabled(false); });
+  MoveX(_milkBox, PositionOf(_throwAwayMilkBoxPos).x, kThrowSeconds).OnComplete(this, [this] {
+    _milkBox->SetEnabled(false);
+  });
 }
 
 void Cup::Describe(Fields& fields) {

@@ -2,6 +2,7 @@
 
 namespace Playtest {
 
-bool DealWithAdvert(Player& player) { return player.TapOn(SceneObject::Find("CloseAdvert")); }
+// The advert screens name their close button so.
+bool DealWithAdvert(Player& player) { return player.TapOn(SceneObject::Find("CloseButton")); }
 
 }  // namespace Playtest

@@ -5,6 +5,7 @@
 #include "playtest/playthrough.h"
 #include "services/ads/ads_manager.h"
 #include "shell/save/local_data_manager.h"
+#include "shell/scene_names.h"
 #include "support/game_test.h"
 
 // Outlives the game, which saves into it when it quits.

@@ -102,8 +102,9 @@ void Level6_Controller::MakeFirePointerEndDrag(const PointerEvent&) {
 void Level6_Controller::FinishSpinningWood() {
   if (_spinningWoodFinished) return;
   _spinningWoodFinished = true;
-  MoveX(_spinningWood, _outsideRightPos->transform().Position().x, kStep)
-      .OnComplete(this, [this] { _spinningWood->Hide(); });
+  MoveX(_spinningWood, _outsideRightPos->transform().Position().x, kStep).OnComplete(this, [this] {
+    _spinningWood->Hide();
+  });
   const Ref<SceneObject> smoke = _rom->Child(0);
   smoke->Show();
   smoke->GetComponent<ParticleSystem>()->Play();

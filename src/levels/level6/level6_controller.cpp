@@ -235,7 +235,8 @@ void Level6_Controller::ChangeState() {
 }
 
 void Level6_Controller::StopSpawner(Ref<SceneObject> spawner) {
-  const Ref<FruitSlash::SpawnManager> spawnManager = spawner->GetComponent<FruitSlash::SpawnManager>();
+  const Ref<FruitSlash::SpawnManager> spawnManager =
+      spawner->GetComponent<FruitSlash::SpawnManager>();
   spawnManager->StopAllRoutines();
   spawnManager->SetEnabled(false);
 }

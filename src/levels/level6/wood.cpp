@@ -6,15 +6,13 @@ namespace Level6 {
 
 void Wood::Start() {
   _defaultPos = transform().Position();
-  ORU::Common::Master::AddEventTriggerListener(GetComponent<EventTrigger>(),
-                                               EventTriggerType::PointerEnter, this,
-                                               &Wood::OnPointerEnter);
+  ORU::Common::Master::AddEventTriggerListener(
+      GetComponent<EventTrigger>(), EventTriggerType::PointerEnter, this, &Wood::OnPointerEnter);
 }
 
 void Wood::OnDestroy() {
-  ORU::Common::Master::RemoveEventTriggerListener(GetComponent<EventTrigger>(),
-                                                  EventTriggerType::PointerEnter, this,
-                                                  &Wood::OnPointerEnter);
+  ORU::Common::Master::RemoveEventTriggerListener(
+      GetComponent<EventTrigger>(), EventTriggerType::PointerEnter, this, &Wood::OnPointerEnter);
 }
 
 void Wood::AllowSlash(bool state) {

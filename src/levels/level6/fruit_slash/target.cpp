@@ -87,8 +87,7 @@ void Target::CutWood(Vec3 hitPosition) {
   copy->Show();
   if (_isGotReward && _star) SendRewardIcon(hitPosition);
   BreakApart(copy);
-  Level6::Level6_Controller::Ins->SlashCombo(hitPosition,
-                                             hitPosition.x < transform().Position().x);
+  Level6::Level6_Controller::Ins->SlashCombo(hitPosition, hitPosition.x < transform().Position().x);
 }
 
 void Target::SendRewardIcon(Vec3 hitPosition) {
@@ -129,6 +128,8 @@ void Target::ResetForces() {
   }
   transform().SetPosition(_defaultPos);
   destroyPosY = _defaultPos.y;
+  // A target taken again while still in the air would otherwise add this throw to the last.
+  _myRigidbody->velocity = {};
   _myRigidbody->angularVelocity = 0;
   _slashCount = 0;
 }

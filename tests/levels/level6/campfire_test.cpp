@@ -4,9 +4,9 @@
 
 namespace {
 
-using Campfire = CampfireTest;
+using Level6Campfire = CampfireTest;
 
-TEST_F(Campfire, TheStickFlipsEveryTwoUnitsAndLeavesAfterSeven) {
+TEST_F(Level6Campfire, TheStickFlipsEveryTwoUnitsAndLeavesAfterSeven) {
   ReachFireStick();
   const auto stickSprite = [] { return Named<Image>("Stick")->GetSprite(); };
   const Vec2 grip = PositionOf(Named("FireStick"));
@@ -31,7 +31,7 @@ TEST_F(Campfire, TheStickFlipsEveryTwoUnitsAndLeavesAfterSeven) {
   EXPECT_TRUE(IsShown("Smoke"));
 }
 
-TEST_F(Campfire, SixBlowsLightTheFirePayFiveStarsAndWin) {
+TEST_F(Level6Campfire, SixBlowsLightTheFirePayFiveStarsAndWin) {
   ReachFireStick();
   const Vec2 grip = PositionOf(Named("FireStick"));
   player().Press(grip);

@@ -2,12 +2,12 @@
 
 namespace {
 
-using LastWood = CampfireTest;
+using Level6LastWood = CampfireTest;
 
 // The timed phase ends at the tick 61 s after the timer started.
 constexpr float kToEnd = 61;
 
-TEST_F(LastWood, CuttingItPaysFiveStarsAndStepOneFollows) {
+TEST_F(Level6LastWood, CuttingItPaysFiveStarsAndStepOneFollows) {
   StartTimedPhase();
   Wait(kToEnd + 3);
   const auto wood = Named("LastWood");
@@ -27,7 +27,7 @@ TEST_F(LastWood, CuttingItPaysFiveStarsAndStepOneFollows) {
   EXPECT_FALSE(IsShown("Step0"));
 }
 
-TEST_F(LastWood, LeftAloneItBurstsAndStepOneStillBegins) {
+TEST_F(Level6LastWood, LeftAloneItBurstsAndStepOneStillBegins) {
   StartTimedPhase();
   const int before = Stars();
   Wait(kToEnd + 11.2f);

@@ -2,13 +2,13 @@
 
 namespace {
 
-using Playthrough6 = PlaythroughTest;
+using Level6Playthrough = PlaythroughTest;
 
-TEST_P(Playthrough6, WinsAndPaysAtLeastTheFiresFiveStars) {
+TEST_P(Level6Playthrough, WinsAndPaysAtLeastTheFiresFiveStars) {
   const auto result = Play(6);
   EXPECT_GE(result.starsGained, 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Level6, Playthrough6, testing::ValuesIn(StandardPlayCases()));
+INSTANTIATE_TEST_SUITE_P(Level6, Level6Playthrough, testing::ValuesIn(StandardPlayCases()));
 
 }  // namespace

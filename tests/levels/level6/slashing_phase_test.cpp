@@ -5,9 +5,9 @@
 
 namespace {
 
-using SlashingPhase = CampfireTest;
+using Level6SlashingPhase = CampfireTest;
 
-TEST_F(SlashingPhase, TheTutorialWoodIsCutOnlyOnceItHasRisen) {
+TEST_F(Level6SlashingPhase, TheTutorialWoodIsCutOnlyOnceItHasRisen) {
   Wait(1.5f);
   Swipe(PositionOf(Named("TutorialWood")), 3);
   Wait(3);
@@ -19,7 +19,7 @@ TEST_F(SlashingPhase, TheTutorialWoodIsCutOnlyOnceItHasRisen) {
   EXPECT_EQ(controller->SlashCount(), 0);
 }
 
-TEST_F(SlashingPhase, TheSideSpawnersTakeOverAtFiftyFiveSeconds) {
+TEST_F(Level6SlashingPhase, TheSideSpawnersTakeOverAtFiftyFiveSeconds) {
   StartTimedPhase();
   EXPECT_EQ(controller->Timer(), 60);
   Wait(4.9f);
@@ -33,7 +33,7 @@ TEST_F(SlashingPhase, TheSideSpawnersTakeOverAtFiftyFiveSeconds) {
   EXPECT_FALSE(IsShown("DownSpawner"));
 }
 
-TEST_F(SlashingPhase, TimeRewardsAreCappedAndTheBarFollowsTheTimer) {
+TEST_F(Level6SlashingPhase, TimeRewardsAreCappedAndTheBarFollowsTheTimer) {
   StartTimedPhase();
   const auto bar = Named("Mask")->GetComponent<RectTransform>();
   const float full = bar->SizeDelta().y;
@@ -51,7 +51,7 @@ TEST_F(SlashingPhase, TimeRewardsAreCappedAndTheBarFollowsTheTimer) {
   EXPECT_FLOAT_EQ(bar->SizeDelta().y, 0);
 }
 
-TEST_F(SlashingPhase, OnlyAMovingPressCutsAndEachFlightIsCutOnce) {
+TEST_F(Level6SlashingPhase, OnlyAMovingPressCutsAndEachFlightIsCutOnce) {
   StartTimedPhase();
   // An uncut wood that will be well in view for a moment.
   const auto woodInView = []() -> Ref<SceneObject> {
@@ -82,7 +82,7 @@ TEST_F(SlashingPhase, OnlyAMovingPressCutsAndEachFlightIsCutOnce) {
   EXPECT_EQ(controller->SlashCount(), 1);
 }
 
-TEST_F(SlashingPhase, EveryTwentiethCutPaysAStarOnItsArrival) {
+TEST_F(Level6SlashingPhase, EveryTwentiethCutPaysAStarOnItsArrival) {
   StartTimedPhase();
   const int before = Stars();
   for (int i = 0; i < 19; ++i) controller->SlashCombo({0, 0, 0}, i % 2 == 0);
@@ -100,7 +100,7 @@ TEST_F(SlashingPhase, EveryTwentiethCutPaysAStarOnItsArrival) {
 namespace {
 
 // The stage is always wholly in view, whatever the screen's shape.
-TEST_F(SlashingPhase, EveryThrowFliesWellWithinTheStage) {
+TEST_F(Level6SlashingPhase, EveryThrowFliesWellWithinTheStage) {
   StartTimedPhase();
   std::map<const SceneObject*, float> highest;
   float lowestPeak = 100;

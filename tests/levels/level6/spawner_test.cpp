@@ -29,7 +29,7 @@ components:
          bounds + "}";
 }
 
-class Spawner : public GameTest {
+class Level6Spawner : public GameTest {
  protected:
   // The sounds come from the game's first scene.
   void SetUp() override {
@@ -64,7 +64,7 @@ class Spawner : public GameTest {
   }
 };
 
-TEST_F(Spawner, AllAtOnceWavesShareTheirLiftAndPushOneWay) {
+TEST_F(Level6Spawner, AllAtOnceWavesShareTheirLiftAndPushOneWay) {
   const auto waves = Waves(
       "_state: Horizontal, _side: Left, minSpawnRateInAllAtOnce: 0.2, maxSpawnRateInAllAtOnce: 0.4,"
       "maxHorizontalForce: 4, minVerticalForce: 10, maxVerticalForce: 12",
@@ -91,7 +91,7 @@ TEST_F(Spawner, AllAtOnceWavesShareTheirLiftAndPushOneWay) {
   EXPECT_EQ(timerWoods, 2);
 }
 
-TEST_F(Spawner, OneByOneWavesThrowTimerWoodsWithoutLimit) {
+TEST_F(Level6Spawner, OneByOneWavesThrowTimerWoodsWithoutLimit) {
   const auto waves = Waves(
       "_state: Vertical, minSpawnRateInOneByOne: 0.05, maxSpawnRateInOneByOne: 0.1,"
       "minVerticalForce: 10, maxVerticalForce: 12",
@@ -106,7 +106,7 @@ TEST_F(Spawner, OneByOneWavesThrowTimerWoodsWithoutLimit) {
   EXPECT_GT(timerWoods, 2);
 }
 
-TEST_F(Spawner, PoolsHandOutTheirCopiesInStrictRotation) {
+TEST_F(Level6Spawner, PoolsHandOutTheirCopiesInStrictRotation) {
   const auto spawner = Spawn(SpawnerYaml("_state: Vertical", 2));
   spawner->Show();
   spawner->GetComponent<FruitSlash::SpawnManager>()->StopSpawn();
@@ -123,7 +123,7 @@ TEST_F(Spawner, PoolsHandOutTheirCopiesInStrictRotation) {
 }
 
 // The wave loop never ends, so bounds with which it would never wait must not load.
-TEST_F(Spawner, BoundsThatNeverWaitAreADataError) {
+TEST_F(Level6Spawner, BoundsThatNeverWaitAreADataError) {
   for (const char* bounds :
        {"_state: Horizontal, minSpawnRateInAllAtOnce: 0, maxSpawnRateInAllAtOnce: 0",
         "_state: Vertical, minSpawnRateInOneByOne: 0, maxSpawnRateInOneByOne: 0",

@@ -65,3 +65,41 @@ TEST_F(Level6Campfire, SixBlowsLightTheFirePayFiveStarsAndWin) {
 }
 
 }  // namespace
+
+namespace {
+
+using Level6Hints = CampfireTest;
+
+TEST_F(Level6Hints, TheRubHintWaitsWhileTheStickIsHeldAndComesBackAfter) {
+  ReachFireStick();
+  const auto hand = Named("RubHint")->FindInside("Hand");
+  EXPECT_TRUE(IsShown("RubHint"));
+  Wait(1.9f);
+  EXPECT_FALSE(hand->IsActive());
+  Wait(0.4f);
+  EXPECT_TRUE(hand->IsActive());
+
+  const Vec2 grip = PositionOf(Named("FireStick"));
+  player().Press(grip);
+  player().MoveTo(grip + Vec2(0.5f, 0), 0.1f);
+  EXPECT_FALSE(IsShown("RubHint"));
+  Wait(3);
+  EXPECT_FALSE(IsShown("RubHint"));
+  player().Release();
+  EXPECT_TRUE(IsShown("RubHint"));
+  Wait(2.2f);
+  EXPECT_TRUE(hand->IsActive());
+}
+
+TEST_F(Level6Hints, TheLastWoodsHandGoesWhenTheFingerComesOverIt) {
+  StartTimedPhase();
+  Wait(61 + 4.5f);
+  ASSERT_TRUE(IsShown("LastWoodHand"));
+  const Vec2 wood = PositionOf(Named("LastWood"));
+  player().Press(wood - Vec2(4, 0));
+  player().MoveTo(wood, 0.1f);
+  EXPECT_FALSE(IsShown("LastWoodHand"));
+  player().Release();
+}
+
+}  // namespace

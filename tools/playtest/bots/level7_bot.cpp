@@ -1,0 +1,97 @@
+#include "levels/level7/item_kinds.h"
+#include "levels/level7/item_on_cay_thong.h"
+#include "levels/level7/thung_do.h"
+#include "levels/level7/thung_do_part.h"
+#include "playtest/bots/level_bot.h"
+
+namespace Playtest {
+namespace {
+
+using namespace Level7;
+
+// In world units: a pull this far sideways takes a decoration out of the strip.
+constexpr float kPullOut = 1.5f;
+// Ornaments this close to the edge of the view ride off before the finger gets there.
+constexpr float kEdgeMargin = 1.2f;
+
+bool IsShown(const Ref<SceneObject>& object) { return object && object->IsActiveInHierarchy(); }
+
+// Sorts what rides by, as a child would: the ornament's look tells its box and slot.
+class Level7Bot : public LevelBot {
+ public:
+  explicit Level7Bot(std::uint64_t seed) : _random(seed) {}
+
+  std::string Phase() override {
+    if (IsShown(SceneObject::Find("DecoratingPanel"))) {
+      const auto tree = SceneObject::Find("Tree")->GetComponent<ItemOnCayThong>();
+      return tree->FreeSlotCount() == 0 ? "decorated" : "decorating";
+    }
+    if (IsShown(SceneObject::Find("BlackScreen"))) return "curtain";
+    return "sorting";
+  }
+
+  void Act(Player& player) override {
+    if (IsShown(SceneObject::Find("DecoratingPanel"))) return Decorate(player);
+    if (!IsShown(SceneObject::Find("BlackScreen"))) Sort(player);
+    player.Wait(0.1f);
+  }
+
+ private:
+  void Sort(Player& player) {
+    const Ref<SceneObject> items = SceneObject::Find("Conveyor")->FindInside("Items");
+    const Rect view = VisibleWorld();
+    for (const auto& item : items->Children()) {
+      const auto part = item->GetComponent<ThungDoPart>();
+      const auto point = TouchPoint(item);
+      if (!part->IsAllowDrag() || !point || point->x < view.min.x + kEdgeMargin ||
+          point->x > view.max.x - kEdgeMargin) {
+        continue;
+      }
+      const Ref<SceneObject> slot = EmptySlotFor(*part);
+      if (!slot) continue;
+      player.Drag(*point, slot->transform().Position(), 0.4f);
+      player.Wait(0.3f);
+      return;
+    }
+  }
+
+  static Ref<SceneObject> EmptySlotFor(const ThungDoPart& part) {
+    for (const char* name : {"LeftBox", "RightBox"}) {
+      const Ref<SceneObject> box = SceneObject::Find(name);
+      if (box->GetComponent<ThungDo>()->ItemColor() != part.ItemColorEnum) continue;
+      const auto kind = static_cast<std::size_t>(part.ItemTrongThungDoTypeEnum);
+      const Ref<SceneObject> slot = box->FindInside(EnumNames(part.ItemTrongThungDoTypeEnum)[kind]);
+      return slot->Child(0)->IsActive() ? Ref<SceneObject>() : slot;
+    }
+    return {};
+  }
+
+  void Decorate(Player& player) {
+    const Ref<SceneObject> strip = SceneObject::Find("Strip");
+    const Ref<SceneObject> tree = SceneObject::Find("Tree");
+    const Vec2 stripCentre = strip->transform().Position();
+    for (const auto& decoration : strip->Child(0)->Children()) {
+      const auto point = TouchPoint(decoration);
+      if (!point || glm::abs(point->y - stripCentre.y) > 2) continue;
+      const Vec2 target = Vec2(tree->transform().Position()) +
+                          Vec2(_random.Range(-2.0f, 2.0f), _random.Range(-3.0f, 3.0f));
+      player.Press(*point);
+      player.MoveTo(*point + Vec2(kPullOut, 0), 0.15f);
+      player.MoveTo(target, 0.4f);
+      player.Wait();
+      player.Release();
+      player.Wait(0.3f);
+      return;
+    }
+  }
+
+  RandomGenerator _random;
+};
+
+}  // namespace
+
+std::unique_ptr<LevelBot> MakeLevel7Bot(std::uint64_t seed) {
+  return std::make_unique<Level7Bot>(seed);
+}
+
+}  // namespace Playtest

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "levels/level7/item_kinds.h"
 #include "levels/level7/item_on_cay_thong.h"
 #include "levels/level7/thung_do.h"
@@ -66,23 +68,25 @@ class Level7Bot : public LevelBot {
     return {};
   }
 
+  // Takes any decoration in the middle of the strip, so that the tree gets a mix.
   void Decorate(Player& player) {
     const Ref<SceneObject> strip = SceneObject::Find("Strip");
-    const Ref<SceneObject> tree = SceneObject::Find("Tree");
     const Vec2 stripCentre = strip->transform().Position();
+    std::vector<Vec2> points;
     for (const auto& decoration : strip->Child(0)->Children()) {
       const auto point = TouchPoint(decoration);
-      if (!point || glm::abs(point->y - stripCentre.y) > 2) continue;
-      const Vec2 target = Vec2(tree->transform().Position()) +
-                          Vec2(_random.Range(-2.0f, 2.0f), _random.Range(-3.0f, 3.0f));
-      player.Press(*point);
-      player.MoveTo(*point + Vec2(kPullOut, 0), 0.15f);
-      player.MoveTo(target, 0.4f);
-      player.Wait();
-      player.Release();
-      player.Wait(0.3f);
-      return;
+      if (point && glm::abs(point->y - stripCentre.y) < 2) points.push_back(*point);
     }
+    if (points.empty()) return;
+    const Vec2 from = _random.Pick(points);
+    const Vec2 target = Vec2(SceneObject::Find("Tree")->transform().Position()) +
+                        Vec2(_random.Range(-2.0f, 2.0f), _random.Range(-3.0f, 3.0f));
+    player.Press(from);
+    player.MoveTo(from + Vec2(kPullOut, 0), 0.15f);
+    player.MoveTo(target, 0.4f);
+    player.Wait();
+    player.Release();
+    player.Wait(0.3f);
   }
 
   RandomGenerator _random;

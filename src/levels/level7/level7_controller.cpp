@@ -48,8 +48,8 @@ void Level7_Controller::SetupBox() {
   for (const auto& box : _itemOnShowingList) {
     const int k = Random::Range(0, static_cast<int>(_thungDoIndexList.size()));
     const ThungDoSO::ThungDoBase& entry = *_thungDoIndexList.at(k);
-    box->GetComponent<ThungDo>()->Setup(entry.ItemColorsEnum, entry.thungDo, entry.chuong, entry.bong,
-                                        entry.sao, entry.non, entry.tat, entry.no);
+    box->GetComponent<ThungDo>()->Setup(entry.ItemColorsEnum, entry.thungDo, entry.chuong,
+                                        entry.bong, entry.sao, entry.non, entry.tat, entry.no);
     _thungDoIndexList.erase(_thungDoIndexList.begin() + k);
   }
 }

@@ -41,9 +41,8 @@ void SpawnManager::SpawnItem(std::shared_ptr<const Records> thungDoPrefList,
   item->MoveItemToReadyPoint(spawnPos, {-start.x, start.y, start.z}, kRideSeconds, _dragParent,
                              _wrongDrop->transform().Position());
 
-  Delay(this, kSpawnInterval, [this, thungDoPrefList, spawnPos] {
-    SpawnItem(thungDoPrefList, spawnPos);
-  });
+  Delay(this, kSpawnInterval,
+        [this, thungDoPrefList, spawnPos] { SpawnItem(thungDoPrefList, spawnPos); });
 }
 
 }  // namespace Level7

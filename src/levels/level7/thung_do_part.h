@@ -27,7 +27,8 @@ class ThungDoPart : public ItemDrag, public PressHandler {
   Vec3 EndPos() const { return _endPos; }
 
   ItemColorsEnum ItemColorEnum = ItemColorsEnum::DO;
-  Level7::ItemTrongThungDoTypeEnum ItemTrongThungDoTypeEnum = Level7::ItemTrongThungDoTypeEnum::CHUONG;
+  Level7::ItemTrongThungDoTypeEnum ItemTrongThungDoTypeEnum =
+      Level7::ItemTrongThungDoTypeEnum::CHUONG;
 
  protected:
   void Awake() override;

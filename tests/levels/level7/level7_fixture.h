@@ -27,7 +27,9 @@ class Level7Test : public GameTest {
     return BoxOf(colour)->FindInside(EnumNames(kind)[static_cast<std::size_t>(kind)]);
   }
 
-  static bool IsFilled(Colour colour, Kind kind) { return SlotOf(colour, kind)->Child(0)->IsActive(); }
+  static bool IsFilled(Colour colour, Kind kind) {
+    return SlotOf(colour, kind)->Child(0)->IsActive();
+  }
 
   static bool IsToBeSorted(Colour colour, Kind kind) {
     return std::ranges::any_of(Level7::Level7_Controller::Ins->AllItems(), [&](const auto& record) {

@@ -53,7 +53,8 @@ TEST_F(SortingTest, LetsEveryOtherDropFallAway) {
     Vec2 at;
   };
   const Case cases[] = {
-      {"on the other box", Colour::HONG, Kind::BONG, SlotOf(Colour::DO, Kind::BONG)->transform().Position()},
+      {"on the other box", Colour::HONG, Kind::BONG,
+       SlotOf(Colour::DO, Kind::BONG)->transform().Position()},
       {"beside the boxes", Colour::HONG, Kind::BONG, {0, 2}},
       {"on a filled slot", Colour::DO, Kind::CHUONG,
        SlotOf(Colour::DO, Kind::CHUONG)->transform().Position()},
@@ -92,7 +93,8 @@ TEST_F(SortingTest, NeverSendsASortedKindAgain) {
       item->SetName(kSeen);
       ++sent;
       const auto part = item->GetComponent<ThungDoPart>();
-      EXPECT_FALSE(part->ItemColorEnum == Colour::DO && part->ItemTrongThungDoTypeEnum == Kind::TAT);
+      EXPECT_FALSE(part->ItemColorEnum == Colour::DO &&
+                   part->ItemTrongThungDoTypeEnum == Kind::TAT);
     }
   }
   EXPECT_GE(sent, 14);

@@ -15,12 +15,12 @@ class DecoratingTest : public Level7Test {
     Wait(1.5f);
   }
 
-  static Ref<ItemOnCayThong> Tree() { return Named<ItemOnCayThong>("Tree"); }
-  static Vec2 TreeCentre() { return Named("Tree")->transform().Position(); }
+  static Ref<ItemOnCayThong> Tree() { return InLevel("Tree")->GetComponent<ItemOnCayThong>(); }
+  static Vec2 TreeCentre() { return InLevel("Tree")->transform().Position(); }
 
   // A decoration near the middle of the strip.
   static Vec2 Decoration() {
-    const Ref<SceneObject> strip = Named("Strip");
+    const Ref<SceneObject> strip = InLevel("DecorationStrip");
     for (const auto& item : strip->Child(0)->Children()) {
       const auto point = Playtest::TouchPoint(item);
       if (point && glm::abs(point->y - strip->transform().Position().y) < 1.5f) return *point;
@@ -41,7 +41,7 @@ class DecoratingTest : public Level7Test {
 TEST_F(DecoratingTest, FillsOnePlaceForEachDecorationLetGoOverTheTree) {
   PullTo(Decoration(), TreeCentre() + Vec2(0, 1));
   EXPECT_EQ(Tree()->FreeSlotCount(), 11);
-  EXPECT_THAT(Named("Tree")->transform().LocalScale(), IsAt(1, 1));
+  EXPECT_THAT(InLevel("Tree")->transform().LocalScale(), IsAt(1, 1));
 
   PullTo(Decoration(), {-3.5f, 4});
   EXPECT_EQ(Tree()->FreeSlotCount(), 11);
@@ -61,6 +61,23 @@ TEST_F(DecoratingTest, PullsOutAgainAfterAStrayScroll) {
   EXPECT_EQ(Tree()->FreeSlotCount(), 11);
 }
 
+TEST_F(DecoratingTest, ShowsTheWayFromTheStripToTheTreeWhenLeftAlone) {
+  const Ref<SceneObject> hand = Named("Pointer");
+  Wait(6);
+  ASSERT_TRUE(hand->IsActiveInHierarchy());
+  const float stripX = InLevel("DecorationStrip")->transform().Position().x;
+  const float treeX = TreeCentre().x;
+  float leftmost = treeX;
+  float rightmost = stripX;
+  for (int frame = 0; frame < 60 * 5; ++frame) {
+    Step();
+    leftmost = std::min(leftmost, hand->transform().Position().x);
+    rightmost = std::max(rightmost, hand->transform().Position().x);
+  }
+  EXPECT_NEAR(leftmost, stripX, 0.5f);
+  EXPECT_NEAR(rightmost, treeX, 0.5f);
+}
+
 TEST_F(DecoratingTest, IgnoresADropWhileAPlaceIsPoppingIn) {
   const Sprite star = Sprite::Find("levels/level7/art/star_pink");
   Tree()->ShowItem(star);
@@ -76,7 +93,7 @@ TEST_F(DecoratingTest, WinsOnceEveryPlaceIsFilled) {
     Wait(0.3f);
   }
   EXPECT_EQ(Tree()->FreeSlotCount(), 0);
-  for (const auto& place : Named("Slots")->Children()) {
+  for (const auto& place : InLevel("Slots")->Children()) {
     EXPECT_TRUE(place->IsActive());
     EXPECT_EQ(place->GetComponent<Image>()->GetSprite(), bow);
   }

@@ -16,9 +16,15 @@ class Level7Test : public GameTest {
 
   Playtest::Playthrough& Visit() { return _visit; }
 
+  // Names such as "Tree" may stand elsewhere too.
+  static Ref<SceneObject> InLevel(std::string_view name) {
+    return Named("Level7")->FindInside(name);
+  }
+
   static Ref<SceneObject> BoxOf(Colour colour) {
     for (const char* name : {"LeftBox", "RightBox"}) {
-      if (Named<Level7::ThungDo>(name)->ItemColor() == colour) return Named(name);
+      if (InLevel(name)->GetComponent<Level7::ThungDo>()->ItemColor() == colour)
+        return InLevel(name);
     }
     throw std::logic_error("No box of that colour");
   }

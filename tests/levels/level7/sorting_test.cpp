@@ -16,11 +16,11 @@ class SortingTest : public Level7Test {
 
   // An ornament of a chosen look, riding the conveyor ahead of what it sends by itself.
   Ref<ThungDoPart> Ride(Colour colour, Kind kind) {
-    const Ref<SceneObject> item = Instantiate(Template::Find("levels/level7/ornament"),
-                                              Named("Conveyor")->FindInside("Items"), kRideStart);
+    const Ref<SceneObject> item =
+        Instantiate(Template::Find("levels/level7/ornament"), InLevel("Items"), kRideStart);
     const auto part = item->GetComponent<ThungDoPart>();
     part->Setup(colour, kind, item->GetComponent<Image>()->GetSprite());
-    part->MoveItemToReadyPoint(Named("Lane"), -kRideStart, 10, Named("DragLayer"), {0, -9, 0});
+    part->MoveItemToReadyPoint(InLevel("Lane"), -kRideStart, 10, InLevel("DragLayer"), {0, -9, 0});
     Wait(0.1f);
     return part;
   }
@@ -81,7 +81,7 @@ TEST_F(SortingTest, NeverSendsASortedKindAgain) {
   Wait(0.5f);
   ASSERT_FALSE(IsToBeSorted(Colour::DO, Kind::TAT));
 
-  const Ref<SceneObject> items = Named("Conveyor")->FindInside("Items");
+  const Ref<SceneObject> items = InLevel("Items");
   // What has been looked at is renamed, so that each new ornament is looked at once.
   constexpr char kSeen[] = "Seen";
   for (const auto& item : items->Children()) item->SetName(kSeen);

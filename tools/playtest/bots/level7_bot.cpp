@@ -18,29 +18,36 @@ constexpr float kEdgeMargin = 1.2f;
 
 bool IsShown(const Ref<SceneObject>& object) { return object && object->IsActiveInHierarchy(); }
 
+// Names such as "Tree" may stand elsewhere too, so they are looked for inside the level.
+Ref<SceneObject> InLevel(std::string_view name) {
+  const Ref<SceneObject> level = SceneObject::Find("Level7");
+  return level ? level->FindInside(name) : Ref<SceneObject>();
+}
+
 // Sorts what rides by, as a child would: the ornament's look tells its box and slot.
 class Level7Bot : public LevelBot {
  public:
   explicit Level7Bot(std::uint64_t seed) : _random(seed) {}
 
   std::string Phase() override {
-    if (IsShown(SceneObject::Find("DecoratingPanel"))) {
-      const auto tree = SceneObject::Find("Tree")->GetComponent<ItemOnCayThong>();
+    if (IsShown(InLevel("DecoratingPanel"))) {
+      const auto tree = InLevel("Tree")->GetComponent<ItemOnCayThong>();
       return tree->FreeSlotCount() == 0 ? "decorated" : "decorating";
     }
-    if (IsShown(SceneObject::Find("BlackScreen"))) return "curtain";
+    if (IsShown(InLevel("BlackScreen"))) return "curtain";
     return "sorting";
   }
 
   void Act(Player& player) override {
-    if (IsShown(SceneObject::Find("DecoratingPanel"))) return Decorate(player);
-    if (!IsShown(SceneObject::Find("BlackScreen"))) Sort(player);
+    if (IsShown(InLevel("DecoratingPanel"))) return Decorate(player);
+    if (!IsShown(InLevel("BlackScreen"))) Sort(player);
     player.Wait(0.1f);
   }
 
  private:
   void Sort(Player& player) {
-    const Ref<SceneObject> items = SceneObject::Find("Conveyor")->FindInside("Items");
+    const Ref<SceneObject> items = InLevel("Items");
+    if (!items) return;
     const Rect view = VisibleWorld();
     for (const auto& item : items->Children()) {
       const auto part = item->GetComponent<ThungDoPart>();
@@ -59,7 +66,7 @@ class Level7Bot : public LevelBot {
 
   static Ref<SceneObject> EmptySlotFor(const ThungDoPart& part) {
     for (const char* name : {"LeftBox", "RightBox"}) {
-      const Ref<SceneObject> box = SceneObject::Find(name);
+      const Ref<SceneObject> box = InLevel(name);
       if (box->GetComponent<ThungDo>()->ItemColor() != part.ItemColorEnum) continue;
       const auto kind = static_cast<std::size_t>(part.ItemTrongThungDoTypeEnum);
       const Ref<SceneObject> slot = box->FindInside(EnumNames(part.ItemTrongThungDoTypeEnum)[kind]);
@@ -70,7 +77,7 @@ class Level7Bot : public LevelBot {
 
   // Takes any decoration in the middle of the strip, so that the tree gets a mix.
   void Decorate(Player& player) {
-    const Ref<SceneObject> strip = SceneObject::Find("Strip");
+    const Ref<SceneObject> strip = InLevel("DecorationStrip");
     const Vec2 stripCentre = strip->transform().Position();
     std::vector<Vec2> points;
     for (const auto& decoration : strip->Child(0)->Children()) {
@@ -79,7 +86,7 @@ class Level7Bot : public LevelBot {
     }
     if (points.empty()) return;
     const Vec2 from = _random.Pick(points);
-    const Vec2 target = Vec2(SceneObject::Find("Tree")->transform().Position()) +
+    const Vec2 target = Vec2(InLevel("Tree")->transform().Position()) +
                         Vec2(_random.Range(-2.0f, 2.0f), _random.Range(-3.0f, 3.0f));
     player.Press(from);
     player.MoveTo(from + Vec2(kPullOut, 0), 0.15f);

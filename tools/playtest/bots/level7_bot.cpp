@@ -13,6 +13,7 @@ using namespace Level7;
 
 // In world units: a pull this far sideways takes a decoration out of the strip.
 constexpr float kPullOut = 1.5f;
+constexpr float kScroll = 4;
 // Ornaments this close to the edge of the view ride off before the finger gets there.
 constexpr float kEdgeMargin = 1.2f;
 
@@ -86,6 +87,11 @@ class Level7Bot : public LevelBot {
     }
     if (points.empty()) return;
     const Vec2 from = _random.Pick(points);
+    // Now and then it scrolls on, as a child looking for another colour does.
+    if (_random.Range(0, 3) == 0) {
+      player.Drag(from, from + Vec2(0, kScroll), 0.3f);
+      return;
+    }
     const Vec2 target = Vec2(InLevel("Tree")->transform().Position()) +
                         Vec2(_random.Range(-2.0f, 2.0f), _random.Range(-3.0f, 3.0f));
     player.Press(from);

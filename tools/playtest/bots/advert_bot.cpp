@@ -2,6 +2,6 @@
 
 namespace Playtest {
 
-bool DealWithAdvert(Player& player) { return player.TapOn(SceneObject::Find("CloseAdvert")); }
+bool DealWithAdvert(Player& player) { return player.TapOn(SceneObject::Find("CloseButton")); }
 
 }  // namespace Playtest

@@ -12,9 +12,12 @@ struct Step {
 };
 
 constexpr std::array kSteps{
-    Step{"BodyPartStrip", "base_parts"}, Step{"HandStrip", "hands"},
-    Step{"EyeStrip", "eyes"},            Step{"MouthStrip", "mouths"},
-    Step{"ButtonStrip", "buttons"},      Step{"ScarfStrip", "scarves"},
+    Step{"BodyPartStrip", "base_parts"},
+    Step{"HandStrip", "hands"},
+    Step{"EyeStrip", "eyes"},
+    Step{"MouthStrip", "mouths"},
+    Step{"ButtonStrip", "buttons"},
+    Step{"ScarfStrip", "scarves"},
     Step{"HatStrip", "hats"},
 };
 

@@ -21,6 +21,17 @@ constexpr int kFirstShirtNutId = 740;
 constexpr int kFirstScarfId = 750;
 constexpr int kFirstHatId = 760;
 
+// What each step after the base parts keeps for good.
+constexpr void (SnowMan::*kKeepers[])(bool) = {
+    nullptr,
+    &SnowMan::SetIsHandDone,
+    &SnowMan::SetIsEyeDone,
+    &SnowMan::SetIsMouthDone,
+    &SnowMan::SetIsShirtNutDone,
+    &SnowMan::SetIsScarfDone,
+    &SnowMan::SetIsHatDone,
+};
+
 std::vector<Ref<SnowManBodyPart>> ItemsOf(const ScrollInfinity& strip) {
   std::vector<Ref<SnowManBodyPart>> items;
   for (const auto& child : strip.object().Child(0)->ChildList()) {
@@ -56,6 +67,12 @@ void Level8_Controller::Describe(Fields& fields) {
   fields.Required("_characterContainer", _characterContainer);
   fields.Required("_characterPosContainer", _characterPosContainer);
   fields.Required("_acceptButton", _acceptButton);
+}
+
+void Level8_Controller::OnFieldsBound() {
+  if (_characterPosContainer->ChildCount() < _characterContainer->ChildCount()) {
+    throw std::invalid_argument("expected a place in _characterPosContainer for every friend");
+  }
 }
 
 void Level8_Controller::Start() {
@@ -112,26 +129,7 @@ void Level8_Controller::ChangeState() {
 // Steps 1 to 6 end at the confirm button.
 void Level8_Controller::ConfirmStep() {
   CharacterFunnyAfterChooseItem();
-  switch (_state) {
-    case 1:
-      _snowMan->SetIsHandDone(true);
-      break;
-    case 2:
-      _snowMan->SetIsEyeDone(true);
-      break;
-    case 3:
-      _snowMan->SetIsMouthDone(true);
-      break;
-    case 4:
-      _snowMan->SetIsShirtNutDone(true);
-      break;
-    case 5:
-      _snowMan->SetIsScarfDone(true);
-      break;
-    default:
-      _snowMan->SetIsHatDone(true);
-      break;
-  }
+  (*_snowMan.*kKeepers[_state])(true);
   ++_snowPartCount;
   Strips()[_state]->object().Hide();
   // The face is dressed close up.

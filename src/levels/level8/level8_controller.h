@@ -22,6 +22,7 @@ class Level8_Controller : public Component {
   static inline Ref<Level8_Controller> Ins;
 
   void Describe(Fields& fields) override;
+  void OnFieldsBound() override;
 
   // Advances the dressing: called by each kept base part, then by the confirm button.
   void ChangeState();

@@ -1,8 +1,8 @@
 #include "levels/level8/level8_controller.h"
-// The friends' part in the snowman level: reactions, the final cheer, and the hint on the balls.
-
 #include "shell/audio/audio_manager.h"
 #include "shell/gameplay/game_manager.h"
+
+// The friends' part in the snowman level: reactions, the final cheer, and the hint on the balls.
 
 namespace Level8 {
 namespace {

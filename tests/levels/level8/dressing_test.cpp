@@ -8,9 +8,12 @@ namespace {
 
 using DressingTest = SnowManTest;
 
+// Between the snowman and the strip.
+constexpr Vec2 kBeside(3.8f, 2.8f);
+
 TEST_F(DressingTest, KeepsEachBasePartAsItIsDroppedAndMovesOnAfterTheThird) {
   RollBothBalls();
-  DropPart("BodyPartStrip", 1, Vec2(6, 3));
+  DropPart("BodyPartStrip", 1, kBeside);
   EXPECT_TRUE(Named("Head")->IsActive()) << "a pale hint stays";
   EXPECT_FLOAT_EQ(Named("Head")->transform().LocalScale().x, 1);
   EXPECT_LT(Named<Image>("Head")->Alpha(), 1);
@@ -38,7 +41,7 @@ TEST_F(DressingTest, WaitsForTheConfirmButtonAndKeepsTheLastPartDropped) {
   EXPECT_EQ(SpriteName("HandRight"), "hand_0_right");
 
   // The first eyes let go beside him are taken off again.
-  DropPart("EyeStrip", 0, Vec2(6, 3));
+  DropPart("EyeStrip", 0, kBeside);
   EXPECT_FALSE(Named("Eye")->IsActive());
 
   // Dropped on his face as it is shown close up.
@@ -47,7 +50,7 @@ TEST_F(DressingTest, WaitsForTheConfirmButtonAndKeepsTheLastPartDropped) {
   EXPECT_TRUE(Named("AcceptButton")->IsActive());
   DropPart("EyeStrip", 1, face);
   EXPECT_EQ(SpriteName("Eye"), "eyes_1");
-  DropPart("EyeStrip", 2, Vec2(6, 3));
+  DropPart("EyeStrip", 2, kBeside);
   EXPECT_EQ(SpriteName("Eye"), "eyes_1") << "a part let go beside him leaves the choice";
   EXPECT_FALSE(snowMan().IsEyeDone());
 

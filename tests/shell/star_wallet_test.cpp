@@ -43,6 +43,7 @@ TEST_F(StarWallet, SpendingMoreThanTheTotalSpendsNothingAndShakesTheCounterBackT
   for (chosen = 1; chosen <= kLevelCount && !catalog->Find(chosen - 1); ++chosen) {
   }
   if (chosen > kLevelCount) GTEST_SKIP() << "no level is built";
+  game().Launch();  // for the managers that the first scenes make
   game().Open("Gameplay");
   const Ref<RectTransform> counter = Named<RectTransform>("StarTotal");
   const Vec2 rest = counter->AnchoredPosition();

@@ -1,13 +1,11 @@
 #include <climits>
 
-#include "engine/data/scenes.h"
 #include "shell/gameplay/game_manager.h"
 #include "shell/gameplay/level_catalog.h"
 #include "shell/gameplay/star_increase.h"
 #include "shell/save/binary_data_manager.h"
 #include "shell/save/local_data.h"
 #include "shell/save/local_data_manager.h"
-#include "shell/scene_names.h"
 #include "support/game_test.h"
 
 namespace {
@@ -45,10 +43,8 @@ TEST_F(StarWallet, SpendingMoreThanTheTotalSpendsNothingAndShakesTheCounterBackT
   for (chosen = 1; chosen <= kLevelCount && !catalog->Find(chosen - 1); ++chosen) {
   }
   if (chosen > kLevelCount) GTEST_SKIP() << "no level is built";
-  // Through the first scene, whose managers (the sounds among them) the gameplay scene expects.
-  game().Launch();
-  player().WaitUntil([] { return Scenes::ActiveName() == SceneNames::kIntro; });
-  game().Open(SceneNames::kGameplay);
+  game().Launch();  // for the managers that the first scenes make
+  game().Open("Gameplay");
   const Ref<RectTransform> counter = Named<RectTransform>("StarTotal");
   const Vec2 rest = counter->AnchoredPosition();
   Total() = 10;

@@ -12,7 +12,9 @@ using Level3Playthrough = PlaythroughTest;
 TEST_P(Level3Playthrough, WinsAndPaysForEveryDish) {
   const auto result = Play(3);
   // The monkey may buy a sauce.
-  if (GetParam().monkeySeconds == 0) EXPECT_GE(result.starsGained, kDishes);
+  if (GetParam().monkeySeconds == 0) {
+    EXPECT_GE(result.starsGained, kDishes);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Level3Playthrough, testing::ValuesIn(StandardPlayCases()));

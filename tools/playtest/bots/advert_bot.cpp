@@ -2,12 +2,6 @@
 
 namespace Playtest {
 
-// Every advert screen closes through a button of this name.
-bool DealWithAdvert(Player& player) {
-  const Ref<SceneObject> close = SceneObject::Find("CloseButton");
-  if (!close) return false;
-  if (!player.TapOn(close)) player.Wait();
-  return true;
-}
+bool DealWithAdvert(Player& player) { return player.TapOn(SceneObject::Find("CloseButton")); }
 
 }  // namespace Playtest

@@ -32,21 +32,27 @@ void FoodRound::CheckShowTurtorial() {
 void FoodRound::ShowTurtorial() {
   const std::optional<Hint> hint = FindHint();
   if (!hint) return CheckLater();
+  SlideHand(_turtorialHand, hint->from, hint->to, [this] { CheckLater(); });
+}
+
+void FoodRound::StopShowTurtorial() { HideHand(_turtorialHand); }
+
+void FoodRound::SlideHand(Ref<SceneObject> hand, Vec3 from, Vec3 to, Callback then) {
   Sequence(this)
-      .Call([this, from = hint->from] {
-        _turtorialHand->transform().SetPosition(from);
-        _turtorialHand->Show();
+      .Call([hand, from] {
+        hand->transform().SetPosition(from);
+        hand->Show();
       })
-      .Append(Move(_turtorialHand, hint->to, kHandSlideSeconds))
-      .Call([this] {
-        StopShowTurtorial();
-        CheckLater();
+      .Append(Move(hand, to, kHandSlideSeconds))
+      .Call([hand, then = std::move(then)] {
+        HideHand(hand);
+        then();
       });
 }
 
-void FoodRound::StopShowTurtorial() {
-  Tweens::Kill(_turtorialHand);
-  _turtorialHand->Hide();
+void FoodRound::HideHand(Ref<SceneObject> hand) {
+  Tweens::Kill(hand);
+  hand->Hide();
 }
 
 void FoodRound::CheckLater() {

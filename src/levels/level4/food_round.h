@@ -41,6 +41,9 @@ class FoodRound : public Component {
   Ref<Character> FirstHungry() const;
   // Hides the hand, for the first step of a round.
   void ResetHint();
+  // Shows the hand sliding from one point to another; when it gets there it hides, and `then`.
+  void SlideHand(Ref<SceneObject> hand, Vec3 from, Vec3 to, Callback then);
+  static void HideHand(Ref<SceneObject> hand);
 
   Ref<SceneObject> _turtorialHand;
   Ref<SceneObject> _dragParent;

@@ -7,7 +7,6 @@ namespace Level4::Milk {
 namespace {
 
 constexpr float kBoxHintWait = 2;
-constexpr float kHandSlideSeconds = 0.6f;
 constexpr float kThrowSeconds = 1;
 
 constexpr float kEmptyMilkY = -300;
@@ -46,23 +45,11 @@ void FoodController::MoveTurtorialHandMilkBox(Vec3 start, Vec3 end) {
     const bool boxIsFree =
         _milkBox && !_milkBox->IsDragging() && !_milkBox->IsInPos() && _milkBox->IsResetDone();
     if (!boxIsFree) return ShowMilkBoxTurtorial();
-    Sequence(this)
-        .Call([this, start] {
-          _turtorialHandMilkBox->transform().SetPosition(start);
-          _turtorialHandMilkBox->Show();
-        })
-        .Append(Move(_turtorialHandMilkBox, end, kHandSlideSeconds))
-        .Call([this] {
-          StopTurtorialHandMilkBox();
-          ShowMilkBoxTurtorial();
-        });
+    SlideHand(_turtorialHandMilkBox, start, end, [this] { ShowMilkBoxTurtorial(); });
   });
 }
 
-void FoodController::StopTurtorialHandMilkBox() {
-  Tweens::Kill(_turtorialHandMilkBox);
-  _turtorialHandMilkBox->Hide();
-}
+void FoodController::StopTurtorialHandMilkBox() { HideHand(_turtorialHandMilkBox); }
 
 void FoodController::CheckMilkWasFilledAllCups() {
   if (!std::ranges::all_of(_portions, &Cup::IsFilled)) return _milkBox->ResetState();
@@ -92,7 +79,7 @@ void Cup::Awake() {
 }
 
 void Cup::OnDrop(const PointerEvent& event) {
-  if (!AllowDropBeforeFilled()) return;
+  if (!AllowDropBeforeFilled() || !event.pointerDrag) return;
   const Ref<MilkBox> box = event.pointerDrag->GetComponent<MilkBox>();
   if (!box || box->ItemType() != ItemTypes::MILKBOX || _isFilled || box->IsInPos()) return;
   box->IsOnRightPos();

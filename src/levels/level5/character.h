@@ -25,7 +25,6 @@ class Character : public Component {
   bool IsInPos() const { return _isInPos; }
   void SetIsInPos(bool isInPos) { _isInPos = isInPos; }
   const std::string& CharacterName() const { return _characterName; }
-  bool IsDraggable() const { return _allowDrag; }
 
  protected:
   void Awake() override;

@@ -64,7 +64,6 @@ class SkinButton : public Component {
   int Id() const { return _id; }
   bool IsUnlocked() const { return _isUnlocked; }
   void SetIsUnlocked(bool unlocked) { _isUnlocked = unlocked; }
-  int StarNeed() const { return _starNeed; }
   void HideLock();
 
  protected:

@@ -48,7 +48,6 @@ class Step : public Component {
 
   void SetHammer();
   void HideHammer();
-  int TapCount() const { return static_cast<int>(_tapCount); }
 
  protected:
   void Start() override;

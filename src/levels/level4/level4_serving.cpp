@@ -25,8 +25,8 @@ constexpr float kBeforeRound = 1;
 constexpr float kBubbleSeconds = 0.4f;
 constexpr float kBubbleGoneScale = 0.2f;
 constexpr float kRefusalSeconds = 1;
-constexpr float kToMouthHeight = 2;
-constexpr float kToMouthSeconds = 0.4f;
+constexpr float kToLapHeight = 2;
+constexpr float kToLapSeconds = 0.4f;
 constexpr float kEatSeconds = 1;
 
 constexpr int kPortionsPerRound = 3;
@@ -161,8 +161,8 @@ void Level4_Controller::Feed(const SceneObject& dragged, Character& friendToFeed
 
   const Ref<SceneObject> bubble = friendToFeed.CharacterThinking();
   Scale(bubble, kBubbleGoneScale, kBubbleSeconds).OnComplete(this, [bubble] { bubble->Hide(); });
-  const Vec3 mouth{Vec2(PositionOf(friendToFeed)), 0};
-  Jump(item, mouth, kToMouthHeight, 1, kToMouthSeconds).OnComplete(this, [item, &friendToFeed] {
+  const Vec3 lap{Vec2(PositionOf(friendToFeed)), 0};
+  Jump(item, lap, kToLapHeight, 1, kToLapSeconds).OnComplete(&friendToFeed, [item, &friendToFeed] {
     item->object().Hide();
     friendToFeed.SetCharacterAnimation(Anim::SIT_EAT, true);
     Delay(&friendToFeed, kEatSeconds,

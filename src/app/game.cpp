@@ -1,9 +1,8 @@
 #include "app/game.h"
 
-#include "app/playground.h"
-#include "app/sprite_swarm.h"
 #include "engine/core/services.h"
 #include "engine/data/registry.h"
+#include "engine/prelude.h"
 #include "levels/level1/components.h"
 #include "levels/level2/components.h"
 #include "levels/level3/components.h"
@@ -37,7 +36,6 @@ void AssembleGame(const Installation& installation) {
   Level6::RegisterComponents(registry);
   Level7::RegisterComponents(registry);
   Level8::RegisterComponents(registry);
-  registry.Add<Playground, SpriteSwarm>();
 }
 
 }  // namespace App

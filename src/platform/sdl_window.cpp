@@ -1,6 +1,8 @@
 #include "platform/sdl_window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <stdexcept>
 #include <string_view>
@@ -19,6 +21,19 @@ constexpr int kSmallestHeight = 270;
 bool FellBackOnNoDisplay() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   return !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy");
+}
+
+// The GL driver leaks a little by design and is unloaded with the video, after which the leak
+// checker can no longer name it to suppress it. So a checked build keeps every library mapped.
+void KeepLibrariesMappedForTheLeakChecker() {
+#if defined(__SANITIZE_ADDRESS__)
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        if (*info->dlpi_name) dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+#endif
 }
 
 }  // namespace
@@ -65,6 +80,7 @@ SdlWindow::SdlWindow(const Options& options)
   const Uint32 sync = _offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC;
   _renderer.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_ACCELERATED | sync));
   if (!_renderer) FailToOpen();
+  KeepLibrariesMappedForTheLeakChecker();
 }
 
 void SdlWindow::SetIcon(const Engine::Bitmap& icon) {

@@ -14,7 +14,6 @@
 #include "services/housead/video_reward_ads_format.h"
 #include "services/parentalgate/iap_policy_dialog.h"
 #include "services/remote/remote_config_manager.h"
-#include "services/services_sample.h"
 #include "toolkit/common/first_scene_init.h"
 
 namespace ORU::OnlineServices {
@@ -30,7 +29,7 @@ void RegisterComponents(Registry& registry) {
                Format::StopRewardAdsPopup>();
   registry.Add<ORU::CrossPromoIAA::CrossPromoIAA, Interstitials, RewardedVideo, CrossPromo,
                ItemCrossPromo>();
-  registry.Add<FirebaseInit, IAP::IAPPolicyDialog, Remote::RemoteConfigTest, ServicesSample>();
+  registry.Add<FirebaseInit, IAP::IAPPolicyDialog>();
 
   registry.AddSettings<AdmobConfig>(AdmobConfig::AssetNameAndroid);
   registry.AddSettings<AdmobConfig>(AdmobConfig::AssetNameIOS);

@@ -3,7 +3,7 @@ source "$(dirname "$0")/window.sh"
 
 catch_star() { drag 0 -300 500 -300 && tap -460 350 && sleep 1; }
 
-start --scene samples/playground
+start --samples
 await "Caught star 1" 60 catch_star
 stop INT
 

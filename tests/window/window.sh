@@ -1,7 +1,8 @@
 # Helpers for the tests that drive the real window with real mouse events. Run under xvfb-run,
-# with the game's path as the first argument.
+# with the paths of the game and of the samples' program as arguments.
 set -euo pipefail
 game=$1
+samples=$2
 work=$(mktemp -d)
 pid=
 trap '[[ -z $pid ]] || kill -KILL "$pid" 2>/dev/null; rm -rf "$work"' EXIT
@@ -25,9 +26,11 @@ await() {
   done
 }
 
-# The window is half the stage's size.
+# The window is half the stage's size. With --samples, the samples' program is started.
 start() {
-  (cd / && ALSOFT_DRIVERS=null exec "$game" --size 960x540 --data-dir "$work/data" --verbose "$@") \
+  local program=$game
+  [[ ${1:-} != --samples ]] || { program=$samples && shift; }
+  (cd / && ALSOFT_DRIVERS=null exec "$program" --size 960x540 --data-dir "$work/data" --verbose "$@") \
     >"$work/log" 2>&1 &
   pid=$!
   window=$(timeout 60 xdotool search --sync --onlyvisible --name "Tobrik and Friends")

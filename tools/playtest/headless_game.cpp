@@ -2,10 +2,12 @@
 
 #include "app/game.h"
 #include "engine/core/services.h"
+#include "engine/data/registry.h"
 #include "engine/data/scenes.h"
 #include "engine/io/http.h"
 #include "engine/io/image_codec.h"
 #include "playtest/measured_graphics.h"
+#include "samples/components.h"
 
 namespace Playtest {
 namespace {
@@ -32,6 +34,7 @@ HeadlessGame::HeadlessGame(const Options& options)
   // Errors are told by whoever runs the game; the rest would drown them.
   Log::SetTerminalLevel(Log::Level::Off);
   App::AssembleGame(App::Installation::Locate());
+  Samples::RegisterComponents(Registry::Get());
 }
 
 void HeadlessGame::Launch() { Open(App::kFirstScene); }

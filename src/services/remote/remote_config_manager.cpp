@@ -71,13 +71,4 @@ void RemoteConfigCreator::Describe(Fields& fields) {
   fields.Optional("Path", Path);
 }
 
-void RemoteConfigTest::Describe(Fields& fields) { fields.Required("packageName", packageName); }
-
-void RemoteConfigTest::Start() {
-  RemoteConfigManager::OnLoadDone.Add(this, [](bool ok) {
-    if (ok) Log::Info(RemoteConfigManager::Instance()->RemoteStats()->CustomStats());
-  });
-  RemoteConfigManager::Init(*this, packageName);
-}
-
 }  // namespace ORU::Remote

@@ -51,16 +51,4 @@ class RemoteConfigCreator {
   RemoteStats stats;
 };
 
-// For trying a server: downloads the document of `packageName` and logs its custom text.
-class RemoteConfigTest : public Component {
- public:
-  void Describe(Fields& fields) override;
-
- protected:
-  void Start() override;
-
- private:
-  std::string packageName;
-};
-
 }  // namespace ORU::Remote

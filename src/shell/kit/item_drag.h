@@ -37,6 +37,8 @@ class ItemDrag : public Component, public DragHandler {
 
  protected:
   void Awake() override;
+  // For an item that counts as at home before it has ever jumped there.
+  void SetIsResetDone(bool done) { _isResetDone = done; }
   // Jumps home, unless the item is locked in place.
   virtual void ResetPosition();
 

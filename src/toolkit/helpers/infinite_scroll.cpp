@@ -39,8 +39,10 @@ void InfiniteScroll::OnViewScroll() {
   const float ahead = sign * transform().InverseTransformPoint(PositionOf(leading))[axis];
   if (ahead - childSize / 2 <= viewSize / 2 + _outOfBoundsThreshold) return;
 
+  // One step beyond the end child, the layout's own step. (A step of 1.5 children less the
+  // spacing would leave gaps or overlaps whenever the spacing is not a quarter of a child.)
   Vec2 position = content.object().Child(endIndex)->transform().LocalPosition();
-  position[axis] -= sign * (1.5f * childSize - content.ItemSpacing());
+  position[axis] -= sign * (childSize + content.ItemSpacing());
   leading.transform().SetLocalPosition({position, 0});
   leading.SetSiblingIndex(endIndex);
 }

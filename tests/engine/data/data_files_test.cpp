@@ -34,7 +34,7 @@ TEST_F(DataFiles, AFaultIsToldWithFileAndLineAndLeavesNothingBehind) {
       {"image: art/kit/no_such", "there is no 'art/kit/no_such'"},
       {"components: {Gizmo: {}}", "found 'Gizmo'"},
       {"components: {Probe: {numbre: 1}}", "unknown key 'numbre'"},
-      {"components: {App.SpriteSwarm: {}}", "expected the key 'count'"},
+      {"components: {Samples.SpriteSwarm: {}}", "expected the key 'count'"},
       {"components: {Probe: {friends: [Nobody]}}", "'Nobody' leads nowhere"},
       {"components: {Probe: {friends: [One]}}", "expected a Probe on"},
       {"components: {Probe: {friends: [Twin]}}", "'Twin' could be"},

@@ -2,7 +2,6 @@
 
 namespace Playtest {
 
-// The advert screens name their close button so.
 bool DealWithAdvert(Player& player) { return player.TapOn(SceneObject::Find("CloseButton")); }
 
 }  // namespace Playtest

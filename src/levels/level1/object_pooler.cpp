@@ -1,0 +1,49 @@
+#include "levels/level1/object_pooler.h"
+
+#include "levels/level1/target.h"
+
+namespace ParticleRunning {
+namespace {
+
+// The slope falls to the right.
+constexpr float kSlopeDegrees = -10;
+
+}  // namespace
+
+void ObjectPooler::PooledObject::Describe(Fields& fields) {
+  fields.Required("_template", _template);
+  fields.Required("_size", _size);
+}
+
+void ObjectPooler::Describe(Fields& fields) {
+  fields.Required("_pooledObjects", _pooledObjects);
+  fields.Required("_particleContainer", _particleContainer);
+}
+
+void ObjectPooler::Start() {
+  _pools.clear();
+  const Vec3 spawnPoint = _particleContainer->transform().Position();
+  for (const PooledObject& pooled : _pooledObjects) {
+    auto& queue = _pools.emplace_back();
+    for (int i = 0; i < pooled.Size(); ++i) {
+      const Ref<SceneObject> copy =
+          Instantiate(pooled.TemplateOf(), _particleContainer, spawnPoint, kSlopeDegrees);
+      copy->Hide();
+      queue.push_back(copy->GetComponent<Target>());
+    }
+  }
+}
+
+Ref<Target> ObjectPooler::GetFromPool(int poolIndex) {
+  auto& queue = _pools.at(poolIndex);
+  const Ref<Target> target = queue.front();
+  queue.pop_front();
+  const Vec3 spawnPoint = _particleContainer->transform().Position();
+  target->transform().SetPosition(spawnPoint);
+  target->SetDefaultPos(spawnPoint);
+  target->object().Show();
+  queue.push_back(target);
+  return target;
+}
+
+}  // namespace ParticleRunning

@@ -1,0 +1,100 @@
+#include <map>
+
+#include "level2_fixture.h"
+#include "levels/level2/bo_hung.h"
+
+namespace {
+
+enum Edge { kNone, kLeft, kRight, kBottom, kTop };
+
+// Which line the point lies on, of those `inset` inside the screen's edges.
+Edge OnEdgeLine(Vec2 point, float inset) {
+  const Rect screen = VisibleWorld();
+  const auto near = [](float a, float b) { return std::abs(a - b) < 1e-3f; };
+  if (near(point.x, screen.min.x + inset)) return kLeft;
+  if (near(point.x, screen.max.x - inset)) return kRight;
+  if (near(point.y, screen.min.y + inset)) return kBottom;
+  if (near(point.y, screen.max.y - inset)) return kTop;
+  return kNone;
+}
+
+TEST_F(Level2Test, ButterfliesComeFromAboveOrTheSidesAndNeverFlyTheSameWayTwice) {
+  Confirm();
+  Wait(0.2f);
+  ASSERT_TRUE(player().TapOn(Named("TutorialPanel")));
+  ASSERT_TRUE(player().WaitUntil([] { return !Butterflies().empty(); }));
+  for (const auto& butterfly : Butterflies()) {
+    EXPECT_NE(OnEdgeLine(PositionOf(butterfly), -3), kNone) << "enters 3 units outside";
+    EXPECT_NE(OnEdgeLine(PositionOf(butterfly), -3), kBottom);
+  }
+
+  std::map<Level2::Butterfly*, std::vector<Edge>> legs;
+  for (int frame = 0; frame < 60 * 40; ++frame) {
+    Step();
+    for (const auto& butterfly : Butterflies()) {
+      const Edge edge = OnEdgeLine(PositionOf(butterfly), 3);
+      auto& seen = legs[&*butterfly];
+      if (edge != kNone && (seen.empty() || seen.back() != edge)) seen.push_back(edge);
+    }
+  }
+  int ends = 0;
+  for (const auto& [butterfly, edges] : legs) {
+    ends += std::ssize(edges);
+    for (std::size_t i = 1; i < edges.size(); ++i) EXPECT_NE(edges[i], edges[i - 1]);
+  }
+  EXPECT_GT(ends, 20) << "the legs should end on the lines 3 units inside the edges";
+}
+
+TEST_F(Level2Test, BeetlesCrossTheMeadowToAnotherEdgeFacingTheWayTheyGo) {
+  StartHunting();
+  const Rect screen = VisibleWorld();
+  std::vector<Ref<SceneObject>> beetles;
+  for (int i = 0; i < 24; ++i) {
+    beetles.push_back(Instantiate(Template::Find("levels/level2/bo_hung"), Named("BoHungParent")));
+  }
+  Step();
+  std::vector<Vec2> entries;
+  for (const auto& beetle : beetles) {
+    const Vec2 at = PositionOf(beetle);
+    entries.push_back(at);
+    // It has taken its first step.
+    const auto near = [](float a, float b) { return std::abs(a - b) < 0.1f; };
+    const bool onSide = near(at.x, screen.min.x - 2) || near(at.x, screen.max.x + 2);
+    const bool onTopOrBottom = near(at.y, screen.min.y - 2) || near(at.y, screen.max.y + 2);
+    EXPECT_TRUE(onSide || onTopOrBottom) << "enters 2 units outside";
+    const float along = onSide ? at.y : at.x;
+    const float from = onSide ? screen.min.y : screen.min.x;
+    const float to = onSide ? screen.max.y : screen.max.x;
+    EXPECT_TRUE(along >= from + 0.4f && along <= to - 0.4f) << "keeps off the corners";
+  }
+  Wait(4);
+  for (std::size_t i = 0; i < beetles.size(); ++i) {
+    const float heading = PositionOf(beetles[i]).x - entries[i].x;
+    if (std::abs(heading) > 0.1f) {
+      EXPECT_EQ(beetles[i]->transform().LocalScale().x > 0, heading > 0);
+    }
+  }
+  Wait(3.95f);
+  for (std::size_t i = 0; i < beetles.size(); ++i) {
+    ASSERT_TRUE(beetles[i]);
+    const Vec2 entry = entries[i];
+    const Vec2 exit = PositionOf(beetles[i]);
+    const auto side = [&](Vec2 p, float beyond) {
+      if (p.x <= screen.min.x - beyond) return kLeft;
+      if (p.x >= screen.max.x + beyond) return kRight;
+      if (p.y <= screen.min.y - beyond) return kBottom;
+      if (p.y >= screen.max.y + beyond) return kTop;
+      return kNone;
+    };
+    const Edge out = side(exit, 2.5f);
+    ASSERT_NE(out, kNone) << "leaves 3 units outside";
+    EXPECT_NE(out, side(entry, 1.5f)) << "never by the side it came in by";
+    // Across the origin from where it came in.
+    const bool leavesBySide = out == kLeft || out == kRight;
+    EXPECT_LE(leavesBySide ? exit.y * entry.y : exit.x * entry.x, 0.01f);
+  }
+  Wait(0.2f);
+  for (const auto& beetle : beetles) EXPECT_FALSE(beetle) << "gone on arrival";
+}
+
+}  // namespace

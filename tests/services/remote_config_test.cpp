@@ -1,0 +1,62 @@
+#include "services/remote/remote_config_manager.h"
+
+#include <fstream>
+
+#include "engine/io/temporary_folder.h"
+#include "support/game_test.h"
+#include "support/loopback_server.h"
+
+namespace {
+
+using ORU::Remote::RemoteConfigManager;
+using ORU::Remote::RemoteState;
+using Testing::Eventually;
+
+// The game, with the configuration server on this machine.
+class RemoteConfig : public GameTest {
+ protected:
+  RemoteConfig() {
+    std::filesystem::create_directories(overlay.Path() / "settings");
+    std::ofstream(overlay.Path() / "settings/config_manager.yaml") << "server: " << server.Url();
+    Restart({.assetOverlay = overlay.Path()});
+    RemoteConfigManager::OnLoadDone.Add(nullptr, [this](bool ok) { heard.push_back(ok); });
+    host = Spawn("{name: Host, components: {CanvasGroup: {}}}")->GetComponent<CanvasGroup>();
+  }
+
+  void Fetch() {
+    RemoteConfigManager::Init(*host, "com.example.tobrik");
+    ASSERT_TRUE(Eventually([this] { return !heard.empty(); }, [this] { Step(); }));
+  }
+
+  TemporaryFolder overlay;
+  Testing::LoopbackServer server;
+  std::vector<bool> heard;
+  Ref<CanvasGroup> host;
+};
+
+TEST_F(RemoteConfig, ReadsTheDocumentOfThePackage) {
+  server.Serve("/GameConfigs/com.example.tobrik.txt",
+               {R"({"isBlockRequest": true, "customStats": "hello", "later": 1})"});
+  Fetch();
+  EXPECT_THAT(heard, testing::ElementsAre(true));
+  EXPECT_EQ(RemoteConfigManager::State(), RemoteState::ReadyToUse);
+  EXPECT_TRUE(RemoteConfigManager::Instance()->RemoteStats()->IsBlockRequest());
+  EXPECT_EQ(RemoteConfigManager::Instance()->RemoteStats()->CustomStats(), "hello");
+}
+
+TEST_F(RemoteConfig, ADocumentThatIsMissingCutShortOrNotJsonIsALoadFailure) {
+  for (const auto& reply :
+       std::vector<Testing::LoopbackServer::Reply>{{"<html>not here</html>"},
+                                                   {"{\"isBlockRequest\": tr"},
+                                                   {.body = "{}", .isCutShort = true},
+                                                   {"gone", 404}}) {
+    server.Serve("/GameConfigs/com.example.tobrik.txt", reply);
+    heard.clear();
+    Fetch();
+    EXPECT_THAT(heard, testing::ElementsAre(false)) << reply.body;
+    EXPECT_EQ(RemoteConfigManager::State(), RemoteState::LoadFail) << reply.body;
+  }
+  game().TakeErrors();
+}
+
+}  // namespace

@@ -43,13 +43,19 @@ const std::vector<Greeting>& Greetings() {
   return greetings;
 }
 
-Ref<SceneObject> LastChild(SceneObject& parent) { return parent.Child(parent.ChildCount() - 1); }
-
 }  // namespace
 
 Ref<Image> TentLook(SceneObject& builtTent, int tentIndex) {
   SceneObject& look = tentIndex == kSingleSeatTent ? *builtTent.Child(1) : builtTent;
   return look.GetComponent<Image>();
+}
+
+Ref<SceneObject> SeatRow(const SceneObject& builtTent) {
+  return builtTent.Child(builtTent.ChildCount() - 1);
+}
+
+Ref<SceneObject> Entrance(const SceneObject& builtTent) {
+  return builtTent.Child(builtTent.ChildCount() - 2);
 }
 
 void Level5_Controller::Describe(Fields& fields) {
@@ -100,7 +106,7 @@ void Level5_Controller::PickRandomTent() {
   }
   _characterPanel->Show();
   for (const Ref<SceneObject>& tent : {_firstTent, _secondTent, _thirdTent}) {
-    LastChild(*tent)->Show();
+    SeatRow(*tent)->Show();
   }
   AudioManager::PlayAllHelloVoice();
   AllCharacterIdle();
@@ -147,7 +153,7 @@ void Level5_Controller::ShowTent(int tentIndex, int idSkin) {
 
   const Ref<SceneObject> built = Instantiate(look.tentTemplate, placeholder, start);
   BuiltTentField(tentIndex) = built;
-  LastChild(*built)->Hide();
+  SeatRow(*built)->Hide();
   const Ref<Tent> tent = built->GetComponent<Tent>();
   tent->SetId(tentIndex);
   tent->SetSkinId(idSkin);

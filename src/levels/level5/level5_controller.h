@@ -89,7 +89,10 @@ class Level5_Controller : public Component {
   float _distance = 0;
 };
 
-// The image that shows a built tent's skin: on the second tent it lies on child 1.
+// The parts of a built tent: the image that shows its skin (on the second tent it lies on child 1),
+// the row of seats (its last child) and the entrance (the child before).
 Ref<Image> TentLook(SceneObject& builtTent, int tentIndex);
+Ref<SceneObject> SeatRow(const SceneObject& builtTent);
+Ref<SceneObject> Entrance(const SceneObject& builtTent);
 
 }  // namespace Level5

@@ -28,8 +28,6 @@ constexpr float kStarHopSeconds = 0.3f;
 constexpr float kStarFlySeconds = 1;
 constexpr float kPayDelay = 1;
 
-Ref<SceneObject> LastChild(SceneObject& parent) { return parent.Child(parent.ChildCount() - 1); }
-
 void PlaySeatedVoice(const Character& character) {
   const bool firstLine = Random::Range(0, 2) == 1;
   if (character.object().Name() == "Juv") {
@@ -73,7 +71,7 @@ void Level5_Controller::DropCharacter(const PointerEvent& eventData, Ref<SceneOb
   character->SetIsInPos(true);
   character->AllowDrag(false);
 
-  const Ref<SceneObject> seat = LastChild(*tentObject)->Child(tent->CountCharacter());
+  const Ref<SceneObject> seat = SeatRow(*tentObject)->Child(tent->CountCharacter());
   seat->GetComponent<Image>()->SetSprite(_starSprite);
   tent->SetCountCharacter(tent->CountCharacter() + 1);
   _turtorial->StopTurtorial();
@@ -98,7 +96,7 @@ void Level5_Controller::RunIntoTent(Character& character, Ref<SceneObject> tentO
     if (!tentObject) return;
     const bool tentOnRight = tentObject->transform().Position().x > 0;
     runner->transform().SetLocalScale(tentOnRight ? Vec3{-1, 1, 1} : Vec3{1, 1, 1});
-    const Vec3 entrance = tentObject->Child(tentObject->ChildCount() - 2)->transform().Position();
+    const Vec3 entrance = Entrance(*tentObject)->transform().Position();
     Move(runner, entrance, kRunToTentSeconds).OnComplete(this, [this, runner, tentObject] {
       if (!tentObject) return;
       const Ref<Tent> tent = tentObject->GetComponent<Tent>();

@@ -38,7 +38,7 @@ TEST_F(FirstTentTest, AShortPullBouncesBackAndMayBeTriedAgainASecondLater) {
   player().MoveTo(rest + Vec2{0, 3.2f});
   player().Wait(0.1f);
   EXPECT_GT(AnchoredY("Handle"), 420);
-  EXPECT_NEAR(Named("Rope")->rect().SizeDelta().y, 15 + AnchoredY("Handle") - 145, 1);
+  EXPECT_NEAR(Named("Rope")->rect().SizeDelta().y, 55 + AnchoredY("Handle") - 145, 1);
   player().MoveTo(rest - Vec2{0, 1});  // it never goes below its rest
   player().Wait(0.1f);
   EXPECT_GE(AnchoredY("Handle"), 145);
@@ -51,7 +51,7 @@ TEST_F(FirstTentTest, APullHighEnoughRaisesTheTentAndLeadsToThePegs) {
   EXPECT_EQ(PictureOf("Pavilion"), "pavilion_rise_3");
   EXPECT_FLOAT_EQ(AnchoredY("Handle"), 140);
   EXPECT_FLOAT_EQ(AnchoredY("Flag"), 412);
-  EXPECT_NEAR(Named("Rope")->rect().SizeDelta().y, 10, 1);
+  EXPECT_NEAR(Named("Rope")->rect().SizeDelta().y, 50, 1);
   EXPECT_FALSE(Shown("PegStep"));
   Wait(4);
   EXPECT_TRUE(Shown("PegStep"));

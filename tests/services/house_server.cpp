@@ -14,21 +14,21 @@ void Write(const std::filesystem::path& file, const std::string& text) {
 
 }  // namespace
 
-HouseServerTest::HouseServerTest(bool isAdNetworkOn) {
+HouseServerTest::HouseServerTest(Networks networks) {
   Write(overlay.Path() / "settings/kezads_config.yaml",
-        fmt::format("isBlockAds: false\nenableLog: true\nuseInterstitialAd: true\n"
+        fmt::format("isBlockAds: {2}\nenableLog: true\nuseInterstitialAd: true\n"
                     "useRewardVideoAd: true\nsendTrackingWhileEditor: false\n"
                     "server: {0}\ndevServer: \"\"\nuseDevServer: false\n"
                     "geolocationServer: {0}\napiKey: {1}\n"
                     "gameStoreIdAndroid: 11\ngameStoreIdIos: 12\n",
-                    server->Url(), kApiKey));
+                    server->Url(), kApiKey, !networks.isHouseNetworkOn));
   // Unit ids of the stand-in, 3 minutes between interstitials, as shipped.
   Write(overlay.Path() / "settings/admob_config_ios.yaml",
         fmt::format("isBlockAds: {}\nenableLog: true\nuseTestID: true\nuseBannerAd: true\n"
                     "useInterstitialAd: true\ninter_interval: 180\nuseRewardVideoAd: true\n"
                     "rv_interval: 60\nuseRewardInterAd: true\n"
                     "sortingLayerRewardInterPopup: Advert\norderInLayerRewardInterPopup: 10\n",
-                    !isAdNetworkOn));
+                    !networks.isAdNetworkOn));
   Run();
 }
 

@@ -16,7 +16,12 @@ class HouseServerTest : public GameTest {
   static constexpr const char* kApiKey = "key-5f3a9c71";
   static constexpr const char* kInstallLink = "https://store.example.com/pellowick";
 
-  explicit HouseServerTest(bool isAdNetworkOn = false);
+  struct Networks {
+    bool isAdNetworkOn = false;
+    bool isHouseNetworkOn = true;
+  };
+  explicit HouseServerTest(Networks networks);
+  HouseServerTest() : HouseServerTest(Networks()) {}
 
   // Ends this run and starts another with the same settings and folder.
   void Run();

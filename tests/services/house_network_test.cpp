@@ -1,7 +1,9 @@
 #include "engine/core/services.h"
 #include "engine/core/time.h"
+#include "engine/data/scenes.h"
 #include "engine/io/http.h"
 #include "engine/io/key_value_store.h"
+#include "playtest/bots/menu_bot.h"
 #include "sdk/local_messaging.h"
 #include "services/ads/const_value.h"
 #include "services/house_server.h"
@@ -39,6 +41,11 @@ class HouseNetwork : public HouseServerTest {
     EXPECT_FALSE(Shows("HouseInterstitial"));
     EXPECT_THAT(finished, testing::ElementsAre(true));
     EXPECT_EQ(Time::Scale(), 1);
+  }
+
+  static bool CurtainIsDown() {
+    const auto curtain = SceneObject::Find("LoadingCurtain");
+    return curtain && curtain->FindInside("Panel")->IsActiveInHierarchy();
   }
 
   bool HasStoredDefault() {
@@ -87,6 +94,27 @@ TEST_F(HouseNetwork, FetchesStoresAndShowsAnAdvertThatServesTheNextRunWithoutThe
   Step();  // no interstitial at the very start of the game's clock
   WatchHouseInterstitial("Pellowick");
   game().TakeErrors();  // the server is gone
+}
+
+TEST_F(HouseNetwork, AnAdvertThatOpensUnderTheLoadingCurtainCanBeSeenAndClosed) {
+  ServeEverything();
+  StepUntil([&] { return House().HasAdsFromServer(); }, "adverts ready");
+  game().Launch();
+  ASSERT_TRUE(player().WaitUntil(
+      [&] {
+        if (!CurtainIsDown()) Playtest::StepTowardsLevel(player(), 1);
+        return CurtainIsDown();
+      },
+      60));
+  Ads().ShowInterstitial("");
+  Wait(5.5f);
+  const auto close = Named("HouseInterstitial")->FindInside("CloseButton");
+  ASSERT_TRUE(Playtest::TouchPoint(close)) << "the advert is above the curtain";
+  EXPECT_TRUE(CurtainIsDown()) << "the curtain waits for the advert";
+  ASSERT_TRUE(player().TapOn(close));
+  EXPECT_FALSE(Shows("HouseInterstitial"));
+  EXPECT_TRUE(player().WaitUntil([] { return !CurtainIsDown(); }, 10));
+  EXPECT_EQ(Scenes::ActiveName(), "Gameplay");
 }
 
 TEST_F(HouseNetwork, AFailedStoreLeavesNoMixOfTwoAdverts) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
+#include "playtest/player.h"
 #include "sdk/local_ad_network.h"
 #include "sdk/local_analytics.h"
 #include "services/ads/ads_admob.h"
@@ -285,6 +286,32 @@ TEST_F(AdNetwork, NoRewardedInterstitialReadyClosesAtOnce) {
   EXPECT_THAT(heard, ElementsAre("closed"));
   EXPECT_FALSE(SceneObject::Find("RewardInterPopup"));
   game().TakeErrors();
+}
+
+TEST_F(AdNetwork, TheBannerComesWhenItHasLoadedAndTakesNoTouch) {
+  Ads().ShowBanner();
+  EXPECT_TRUE(Ads().IsShowingBanner());
+  Wait(0.5f);
+  const auto strip = Named("LocalAdBanner")->FindInside("Strip");
+  ASSERT_TRUE(strip->IsActiveInHierarchy()) << "shown once loaded, though autoShowBanner is off";
+  EXPECT_GT(Ads().GetBannerHeight(), 0);
+  EXPECT_NE(Playtest::TouchedAt(strip->transform().Position()), strip);
+
+  Ads().HideBanner();
+  EXPECT_FALSE(Ads().IsShowingBanner());
+  EXPECT_FALSE(strip->IsActiveInHierarchy());
+  Ads().ShowBanner();
+  EXPECT_TRUE(strip->IsActiveInHierarchy()) << "the loaded view comes back at once";
+}
+
+TEST_F(AdNetwork, ANetworkThatStartsBadlyIsLoggedAndStillLoads) {
+  Network().SetFailing(Fail::Initialize);
+  Ads();
+  Wait(1);
+  EXPECT_THAT(game().TakeErrors(),
+              testing::Contains(testing::HasSubstr("Adapter: LocalPictureCards not ready.")));
+  EXPECT_TRUE(Network().Recorded().configuration.tagForChildDirectedTreatment);
+  EXPECT_TRUE(Ads().HasInters());
 }
 
 }  // namespace

@@ -43,6 +43,14 @@ class HouseNetwork : public HouseServerTest {
     EXPECT_EQ(Time::Scale(), 1);
   }
 
+  // Also in the errors of a server that cannot be reached.
+  void ExpectNoSecretLogged() {
+    for (const auto& line : game().LogLines()) {
+      EXPECT_THAT(line, testing::Not(HasSubstr(kApiKey)));
+      EXPECT_THAT(line, testing::Not(HasSubstr(Sdk::LocalMessaging::kToken)));
+    }
+  }
+
   static bool CurtainIsDown() {
     const auto curtain = SceneObject::Find("LoadingCurtain");
     return curtain && curtain->FindInside("Panel")->IsActiveInHierarchy();
@@ -82,10 +90,7 @@ TEST_F(HouseNetwork, FetchesStoresAndShowsAnAdvertThatServesTheNextRunWithoutThe
   WatchHouseInterstitial("Pellowick");
   StepUntil([&] { return !server->Requests("/api/v1/ad-count/").empty(); }, "shown and counted");
   EXPECT_EQ(server->Requests("/api/v1/ad-impression/").size(), 1u);
-  for (const auto& line : game().LogLines()) {
-    EXPECT_THAT(line, testing::Not(HasSubstr(kApiKey)));
-    EXPECT_THAT(line, testing::Not(HasSubstr(Sdk::LocalMessaging::kToken)));
-  }
+  ExpectNoSecretLogged();
 
   server.reset();
   Run();
@@ -93,7 +98,9 @@ TEST_F(HouseNetwork, FetchesStoresAndShowsAnAdvertThatServesTheNextRunWithoutThe
   EXPECT_FALSE(House().HasAdsFromServer());
   Step();  // no interstitial at the very start of the game's clock
   WatchHouseInterstitial("Pellowick");
-  game().TakeErrors();  // the server is gone
+  StepUntil([&] { return !game().Errors().empty(); }, "the server is missed");
+  ExpectNoSecretLogged();
+  game().TakeErrors();
 }
 
 TEST_F(HouseNetwork, AnAdvertThatOpensUnderTheLoadingCurtainCanBeSeenAndClosed) {
@@ -115,6 +122,42 @@ TEST_F(HouseNetwork, AnAdvertThatOpensUnderTheLoadingCurtainCanBeSeenAndClosed) 
   EXPECT_FALSE(Shows("HouseInterstitial"));
   EXPECT_TRUE(player().WaitUntil([] { return !CurtainIsDown(); }, 10));
   EXPECT_EQ(Scenes::ActiveName(), "Gameplay");
+}
+
+TEST_F(HouseNetwork, ARewardedVideoPaysOnlyWhenWatchedToTheEndEvenIfTheVideoIsDamaged) {
+  ServeEverything();
+  server->Serve("/files/video.mp4", {"this is not a video"});
+  StepUntil([&] { return House().HasAdsFromServer(); }, "adverts ready");
+  std::vector<std::string> heard;
+  const auto show = [&] {
+    heard.clear();
+    ASSERT_TRUE(House().ShowRewardVideo(
+        "", [&] { heard.push_back("success"); }, [&] { heard.push_back("closed"); }));
+    Wait(6);
+  };
+  const auto tap = [&](const char* button) {
+    ASSERT_TRUE(player().TapOn(Named("HouseRewardVideo")->FindInside(button))) << button;
+  };
+
+  show();
+  tap("CloseButton");
+  tap("StopButton");
+  EXPECT_THAT(heard, testing::ElementsAre("closed")) << "stopped early";
+  EXPECT_EQ(Time::Scale(), 1);
+
+  show();
+  tap("CloseButton");
+  Wait(60);
+  tap("ResumeButton");
+  Wait(20);
+  tap("CloseButton");
+  EXPECT_TRUE(Shows("StopPopup")) << "the minute's pause does not count as watching";
+  tap("ResumeButton");
+  Wait(4);
+  tap("CloseButton");
+  EXPECT_THAT(heard, testing::ElementsAre("success", "closed"));
+  EXPECT_FALSE(Shows("HouseRewardVideo"));
+  EXPECT_FALSE(game().TakeErrors().empty()) << "the damaged video was logged";
 }
 
 TEST_F(HouseNetwork, AFailedStoreLeavesNoMixOfTwoAdverts) {

@@ -252,6 +252,16 @@ TEST_F(HouseNetwork, OnlyWebAddressesAreFollowed) {
   game().TakeErrors();
 }
 
+TEST_F(HouseNetwork, AnEditorRunFetchesTheListButReportsNothing) {
+  game().Outside().device->info.platform = RuntimePlatform::WindowsEditor;
+  ServeEverything();
+  StepUntil([&] { return House().HasAdsFromServer(); }, "adverts ready");
+  WatchHouseInterstitial("Pellowick");
+  Wait(1);
+  EXPECT_EQ(server->Requests("/api/v1/ad-get/").size(), 1u);
+  EXPECT_EQ(server->Requests("/api/v1/").size(), 1u) << "no token, no reports";
+}
+
 TEST_F(HouseNetwork, AnUnknownPlaceIsSentAsUnknow) {
   ServeEverything();
   server->Serve("/json/", {"{\"countryCode\": 33"});

@@ -22,13 +22,15 @@ HouseServerTest::HouseServerTest(Networks networks) {
                     "geolocationServer: {0}\napiKey: {1}\n"
                     "gameStoreIdAndroid: 11\ngameStoreIdIos: 12\n",
                     server->Url(), kApiKey, !networks.isHouseNetworkOn));
-  // Unit ids of the stand-in, 3 minutes between interstitials, as shipped.
-  Write(overlay.Path() / "settings/admob_config_ios.yaml",
-        fmt::format("isBlockAds: {}\nenableLog: true\nuseTestID: true\nuseBannerAd: true\n"
-                    "useInterstitialAd: true\ninter_interval: 180\nuseRewardVideoAd: true\n"
-                    "rv_interval: 60\nuseRewardInterAd: true\n"
-                    "sortingLayerRewardInterPopup: Advert\norderInLayerRewardInterPopup: 10\n",
-                    !networks.isAdNetworkOn));
+  // Unit ids of the stand-in, 3 minutes between interstitials, as shipped; on every platform.
+  const std::string adNetwork = fmt::format(
+      "isBlockAds: {}\nenableLog: true\nuseTestID: true\nuseBannerAd: true\n"
+      "useInterstitialAd: true\ninter_interval: 180\nuseRewardVideoAd: true\n"
+      "rv_interval: 60\nuseRewardInterAd: true\n"
+      "sortingLayerRewardInterPopup: Advert\norderInLayerRewardInterPopup: 10\n",
+      !networks.isAdNetworkOn);
+  Write(overlay.Path() / "settings/admob_config_ios.yaml", adNetwork);
+  Write(overlay.Path() / "settings/admob_config_android.yaml", adNetwork);
   Run();
 }
 

@@ -68,4 +68,17 @@ TEST_F(CrossPromotion, TheLinkLaunchesAnInstalledAppAndTheCloseButtonWaits) {
   EXPECT_EQ(closed, 2);
 }
 
+TEST_F(CrossPromotion, EachIconOfTheGridOpensItsOwnApp) {
+  game().Open("samples/services");
+  game().TakeErrors();  // no server is configured for the remote document
+  Device().installedApps.push_back("com.example.littlefish");
+  const auto icons = Named("OurApps")->Children();
+  ASSERT_TRUE(player().TapOn(icons.at(0)));
+  ASSERT_TRUE(player().TapOn(icons.at(1)));
+  EXPECT_THAT(
+      Device().openedUrls,
+      ElementsAre("https://store.example.com/store/apps/details?id=com.example.fruitfriends"));
+  EXPECT_THAT(Device().launchedApps, ElementsAre("com.example.littlefish"));
+}
+
 }  // namespace

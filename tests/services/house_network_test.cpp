@@ -252,6 +252,19 @@ TEST_F(HouseNetwork, OnlyWebAddressesAreFollowed) {
   game().TakeErrors();
 }
 
+TEST_F(HouseNetwork, WithTheAdNetworkOffOnlyTheHouseNetworkServes) {
+  ServeEverything();
+  StepUntil([&] { return House().HasAdsFromServer(); }, "adverts ready");
+  std::vector<std::string> heard;
+  Ads().ShowRewardInter(
+      "", [&] { heard.push_back("success"); }, [&] { heard.push_back("closed"); }, "BuyItem");
+  EXPECT_THAT(heard, testing::ElementsAre("closed")) << "no rewarded interstitial, no popup";
+  Ads().ShowRewardVideo("", {}, {});
+  Step();
+  EXPECT_TRUE(Shows("HouseRewardVideo"));
+  EXPECT_TRUE(game().Outside().standIns.adNetwork->Recorded().loads.empty());
+}
+
 TEST_F(HouseNetwork, AnEditorRunFetchesTheListButReportsNothing) {
   game().Outside().device->info.platform = RuntimePlatform::WindowsEditor;
   ServeEverything();

@@ -314,4 +314,35 @@ TEST_F(AdNetwork, ANetworkThatStartsBadlyIsLoggedAndStillLoads) {
   EXPECT_TRUE(Ads().HasInters());
 }
 
+// As in the real game, the network's thread runs alongside the frames.
+class FreeRunningAdNetwork : public GameTest {
+ protected:
+  FreeRunningAdNetwork() { Restart({.pace = Engine::Pace::Free}); }
+
+  static AdsManager& Ads() { return AdsManager::Instance(); }
+
+  void StepUntil(const std::function<bool()>& isDone) {
+    ASSERT_TRUE(Testing::Eventually(isDone, [this] { Step(); }));
+  }
+};
+
+TEST_F(FreeRunningAdNetwork, AnAdvertLoadsShowsAndClosesWhileFramesGoOn) {
+  StepUntil([] { return Ads().HasInters() && Ads().HasRewardInter(); });
+  int finished = 0;
+  Ads().ShowInterstitial("", [&](bool shown) { finished += shown; });
+  StepUntil([] { return SceneObject::Find("LocalAdCard") != nullptr; });
+  Wait(2.5f);
+  ASSERT_TRUE(player().TapOn(Named("LocalAdCard")->FindInside("CloseButton")));
+  StepUntil([&] { return finished == 1; });
+
+  int rewarded = 0;
+  Ads().ShowRewardInter(
+      "", [&] { ++rewarded; }, {}, "BuyItem");
+  ASSERT_TRUE(player().TapOn(Named("RewardInterPopup")->FindInside("RunButton")));
+  StepUntil([] { return SceneObject::Find("LocalAdCard") != nullptr; });
+  Wait(5.5f);
+  ASSERT_TRUE(player().TapOn(Named("LocalAdCard")->FindInside("CloseButton")));
+  StepUntil([&] { return rewarded == 1; });
+}
+
 }  // namespace

@@ -66,6 +66,35 @@ TEST_F(ServicesSample, ThreeWrongAnswersCloseTheGateForAWhile) {
   EXPECT_EQ(successes, 0);
 }
 
+TEST_F(ServicesSample, ATryComesBackEachMinuteAndARightAnswerRestoresThemAll) {
+  Press("ShowParentalGate");
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    ASSERT_TRUE(player().TapOn(Option(false)));
+    Wait(1);
+  }
+  Time::SetScale(0);
+  Wait(61);
+  Time::SetScale(1);
+  Press("ShowParentalGate");
+  ASSERT_TRUE(Shows("Dialog")) << "one try came back, in real time";
+  ASSERT_TRUE(player().TapOn(Option(false)));
+  Wait(1);
+  EXPECT_FALSE(Shows("Dialog")) << "and it was the only one";
+
+  Wait(120);
+  Press("ShowParentalGate");
+  ASSERT_TRUE(player().TapOn(Option(true)));
+  Wait(1);
+  EXPECT_EQ(successes, 1);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    Press("ShowParentalGate");
+    ASSERT_TRUE(player().TapOn(Option(false)));
+    Wait(1);
+    EXPECT_TRUE(Shows("Dialog")) << "all three tries are back";
+    ASSERT_TRUE(player().TapOn(Named("Dialog")->FindInside("CloseButton")));
+  }
+}
+
 TEST_F(ServicesSample, AHouseInterstitialStopsGameTimeUntilItIsClosed) {
   Press("ShowHouseInterstitial");
   Step();

@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
   play->add_option("--level", request.level)->required()->check(CLI::Range(1, kLevelCount));
   play->add_option("--monkey", request.monkeySeconds, "Seconds of random input to mix in");
   play->add_option("--shots", request.shotsFolder, "Folder for pictures");
+  play->add_flag("--advert-unlock", request.unlocksByAdvert,
+                 "First unlock an item by watching an advert");
 
   auto* bench = options.add_subcommand("bench", "Time a level or a sample, with drawing on");
   auto* subject = bench->add_option_group("subject")->require_option(1);

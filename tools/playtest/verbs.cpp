@@ -4,6 +4,7 @@
 
 #include "engine/data/asset_check.h"
 #include "playtest/benchmark.h"
+#include "playtest/bots/advert_bot.h"
 #include "playtest/bots/menu_bot.h"
 #include "playtest/playthrough.h"
 #include "playtest/show.h"
@@ -39,14 +40,22 @@ bool Run(const Request& request, const std::function<bool(Player&, Report&)>& ve
 }
 
 bool PlayLevel(const Request& request, Player& player, Report& report) {
-  const auto result =
-      Playthrough(player, {request.level, request.monkeySeconds, request.shotsFolder}).Finish();
+  Playthrough playthrough(player, {request.level, request.monkeySeconds, request.shotsFolder});
+  bool isUnlocked = true;
+  if (request.unlocksByAdvert) {
+    isUnlocked = playthrough.EnterLevel() && UnlockByAdvert(player);
+    report["advert_unlocked"] = isUnlocked;
+  }
+  const auto result = playthrough.Finish();
   report["won"] = result.won;
   report["stars_gained"] = result.starsGained;
   report["game_seconds"] = Rounded(result.gameSeconds);
   if (request.monkeySeconds > 0) report["monkey_seconds"] = Rounded(result.monkeySeconds);
   if (!result.won) report["stuck_in"] = result.phase;
-  return result.won;
+  report["interstitials"] = std::ranges::count_if(
+      player.Game().Outside().standIns.analytics->EventNames(),
+      [](const std::string& event) { return event.starts_with("inter_show_"); });
+  return result.won && isUnlocked;
 }
 
 }  // namespace

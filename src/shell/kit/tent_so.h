@@ -17,6 +17,8 @@ struct TentSO {
   };
 
   void Describe(Fields& fields);
+  // Each of the three tents needs a record, with an open picture for every closed one.
+  void OnFieldsBound() const;
 
   // The first record with that index; throws when there is none.
   const Tent& Find(int tentIndex) const;

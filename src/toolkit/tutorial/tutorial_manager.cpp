@@ -66,11 +66,6 @@ void TutorialManager::StartPointer(Vec3 startPos, Vec3 endPos, bool isRight) {
   });
 }
 
-void TutorialManager::StartPointer(TransformOf from, TransformOf to, bool isRight) {
-  StartHint(
-      [this, start = Ref(&*from), end = Ref(&*to), isRight] { SlideBetween(start, end, isRight); });
-}
-
 void TutorialManager::Stop() {
   StartRoutine(Common::DelayCallMaster::WaitForEndOfFrame([this] {
     StopAllRoutines();
@@ -118,12 +113,6 @@ void TutorialManager::ShowPointer(Vec3 position, bool isRight) {
 Tween TutorialManager::SlideTo(Vec3 position) {
   const float seconds = glm::distance(_pointerTrans->Position(), position) / kSlideSpeed;
   return Move(_pointerTrans, position, seconds).SetEase(Ease::Linear);
-}
-
-void TutorialManager::SlideBetween(Ref<Transform> from, Ref<Transform> to, bool isRight) {
-  if (!from || !to) return HidePointer();
-  ShowPointer(from->Position(), isRight);
-  SlideTo(to->Position()).OnComplete(this, [=, this] { SlideBetween(from, to, isRight); });
 }
 
 void TutorialManager::Bob() {

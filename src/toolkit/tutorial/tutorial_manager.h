@@ -25,8 +25,6 @@ class TutorialManager : public Component {
   void StartPointer(TransformOf target, bool isRight);
   // Slides from one point of the world to another.
   void StartPointer(Vec3 startPos, Vec3 endPos, bool isRight);
-  // Slides from one thing to another, each time from where they are by then.
-  void StartPointer(TransformOf from, TransformOf to, bool isRight);
   // Acts at the end of the frame, so it also ends a hint that is started later in this frame.
   void Stop();
 
@@ -42,7 +40,6 @@ class TutorialManager : public Component {
   Routine Follow(Ref<Transform> target);
   void ShowPointer(Vec3 position, bool isRight);
   Tween SlideTo(Vec3 position);
-  void SlideBetween(Ref<Transform> from, Ref<Transform> to, bool isRight);
   void Bob();
   void HidePointer();
 

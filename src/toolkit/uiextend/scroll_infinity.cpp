@@ -41,6 +41,10 @@ void ScrollInfinity::OnFieldsBound() {
   if (_litmitPoint->object().IsInside(_maskTrans->object())) {
     throw std::invalid_argument("expected the litmitPoint outside the mask");
   }
+  // A pulled-out item goes under the strip, where the mask must neither clip nor move it.
+  if (object().IsInside(_maskTrans->object())) {
+    throw std::invalid_argument("expected the mask inside the strip, not the strip itself");
+  }
 }
 
 void ScrollInfinity::Awake() {

@@ -38,6 +38,10 @@ void UnlockablePick::OnClickPickRacket() {
   }
 }
 
+void UnlockablePick::UnlockIfSaved() {
+  if (_entry.Has(_id)) Unlock();
+}
+
 void UnlockablePick::Unlock() {
   object().Child(0)->Hide();
   _isUnlocked = true;

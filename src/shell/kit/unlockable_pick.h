@@ -21,6 +21,8 @@ class UnlockablePick : public Component {
   void SetIsUnlocked(bool unlocked) { _isUnlocked = unlocked; }
 
   void OnClickPickRacket();
+  // Unlocks the button when the saved progress holds its item.
+  void UnlockIfSaved();
 
  protected:
   UnlockablePick(UnlockEntry entry, Price price) : _entry(entry), _price(price) {}

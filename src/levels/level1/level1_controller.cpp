@@ -13,7 +13,6 @@
 #include "shell/gameplay/game_manager.h"
 #include "shell/gameplay/star_increase.h"
 #include "shell/kit/accept_button.h"
-#include "shell/kit/unlock_entry.h"
 
 namespace Level1 {
 namespace {
@@ -87,13 +86,7 @@ void Level1_Controller::GetAllRacketInList() {
 }
 
 void Level1_Controller::GetAllItemsExist() {
-  constexpr UnlockEntry savedSkis(0);
-  for (const auto& button : _chooseSkisList) {
-    const auto picking = button->GetComponent<SkisPicking>();
-    if (!savedSkis.Has(picking->Id())) continue;
-    picking->SetIsUnlocked(true);
-    button->Child(0)->Hide();
-  }
+  for (const auto& button : _chooseSkisList) button->GetComponent<SkisPicking>()->UnlockIfSaved();
 }
 
 void Level1_Controller::Start() {

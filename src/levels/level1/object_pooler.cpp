@@ -21,28 +21,24 @@ void ObjectPooler::Describe(Fields& fields) {
 }
 
 void ObjectPooler::Start() {
-  _pools.clear();
+  _pools.Clear();
   const Vec3 spawnPoint = _particleContainer->transform().Position();
   for (const PooledObject& pooled : _pooledObjects) {
-    auto& queue = _pools.emplace_back();
-    for (int i = 0; i < pooled.Size(); ++i) {
+    _pools.Add(pooled.Size(), [&]() -> Ref<Target> {
       const Ref<SceneObject> copy =
           Instantiate(pooled.TemplateOf(), _particleContainer, spawnPoint, kSlopeDegrees);
       copy->Hide();
-      queue.push_back(copy->GetComponent<Target>());
-    }
+      return copy->GetComponent<Target>();
+    });
   }
 }
 
 Ref<Target> ObjectPooler::GetFromPool(int poolIndex) {
-  auto& queue = _pools.at(poolIndex);
-  const Ref<Target> target = queue.front();
-  queue.pop_front();
+  const Ref<Target> target = _pools.Next(poolIndex);
   const Vec3 spawnPoint = _particleContainer->transform().Position();
   target->transform().SetPosition(spawnPoint);
   target->SetDefaultPos(spawnPoint);
   target->object().Show();
-  queue.push_back(target);
   return target;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <deque>
 #include <vector>
 
 #include "engine/prelude.h"
+#include "toolkit/common/rotating_pools.h"
 
 namespace ParticleRunning {
 
@@ -35,7 +35,7 @@ class ObjectPooler : public Component {
   // The last pool is the wing.
   std::vector<PooledObject> _pooledObjects;
   Ref<SceneObject> _particleContainer;
-  std::vector<std::deque<Ref<Target>>> _pools;
+  ORU::Common::RotatingPools<Ref<Target>> _pools;
 };
 
 }  // namespace ParticleRunning

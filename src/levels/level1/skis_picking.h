@@ -1,39 +1,17 @@
 #pragma once
 
-#include "engine/prelude.h"
+#include "shell/kit/unlockable_pick.h"
 
 namespace Level1 {
 
-// A button of the skis choice. Its first child is the lock overlay. A locked button is bought with
-// stars, or unlocked by a rewarded advert when it is an advert button.
-class SkisPicking : public Component {
+// A button of the skis choice; an advert button's reward starts the run with its skis at once.
+class SkisPicking : public UnlockablePick {
  public:
-  void Describe(Fields& fields) override;
-
-  int StarNeed() const { return _starNeed; }
-  void SetStarNeed(int starNeed) { _starNeed = starNeed; }
-  int Id() const { return _id; }
-  void SetId(int id) { _id = id; }
-  bool IsUnlocked() const { return _isUnlocked; }
-  void SetIsUnlocked(bool unlocked) { _isUnlocked = unlocked; }
-
-  void OnClickPickRacket();
+  SkisPicking();
 
  protected:
-  void Start() override { Init(); }
-
- private:
-  void Init();
-  void BuyWithStars();
-  void OnAdvertRewarded();
-  void Unlock();
-
-  int _starNeed = 0;
-  int _id = 0;
-  Ref<Text> _starNeedText;
-  Ref<EventTrigger> _eventTrigger;
-  bool _isUnlocked = false;
-  bool _isUnlockedByAd = false;
+  void OnPick() override;
+  void OnAdvertUnlocked(bool saved) override;
 };
 
 }  // namespace Level1

@@ -10,6 +10,7 @@
 #include "shell/gameplay/game_manager.h"
 #include "shell/gameplay/star_increase.h"
 #include "shell/kit/item_types.h"
+#include "shell/kit/reward_stars.h"
 
 namespace Level4 {
 namespace {
@@ -193,10 +194,8 @@ void Level4_Controller::CheckItemsInPos() {
         checkItem = 0;
         _currentFood->Destroy();
         _starContainer->Show();
-        for (const Ref<SceneObject>& star : stars) {
-          star->GetComponent<Image>()->SetAlpha(1);
-          Jump(star, PositionOf(star), kStarHopHeight, 1, kStarHopSeconds);
-        }
+        for (const Ref<SceneObject>& star : stars) star->GetComponent<Image>()->SetAlpha(1);
+        HopRewardStars(*_starContainer, kStarHopHeight, kStarHopSeconds);
       })
       .Wait(kBeforeStarsFly)
       .Call([this, stars] {
@@ -207,12 +206,7 @@ void Level4_Controller::CheckItemsInPos() {
         PayRound();
       })
       .Wait(kStarsShown)
-      .Call([this, stars] {
-        _starContainer->Hide();
-        for (int i = 0; i < std::ssize(stars) && i < std::ssize(_starPosContainer); ++i) {
-          stars[i]->transform().SetPosition(PositionOf(_starPosContainer[i]));
-        }
-      })
+      .Call([this] { PutRewardStarsBack(*_starContainer, _starPosContainer); })
       .Wait(kBeforeNextRound)
       .Call([this] {
         if (_foodList.empty()) {

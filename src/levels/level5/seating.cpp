@@ -9,6 +9,7 @@
 #include "shell/character_animations.h"
 #include "shell/gameplay/game_manager.h"
 #include "shell/gameplay/star_increase.h"
+#include "shell/kit/reward_stars.h"
 
 namespace Level5 {
 
@@ -119,21 +120,13 @@ void Level5_Controller::CheckAllCharacterIsInPos() {
       .Wait(kStarsHopAt - kConfettiAt)
       .Call([this] {
         _starContainer->Show();
-        for (const Ref<SceneObject>& star : _starContainer->Children()) {
-          Jump(star, star->transform().Position(), kStarHopHeight, 1, kStarHopSeconds);
-        }
+        HopRewardStars(*_starContainer, kStarHopHeight, kStarHopSeconds);
         AudioManager::PlayStarSound();
       })
       .Wait(kStarsFlyAt - kStarsHopAt)
       .Call([this] { FlyStarsToCounter(); })
       .Wait(kStarsHideAt - kStarsFlyAt)
-      .Call([this] {
-        _starContainer->Hide();
-        const auto stars = _starContainer->Children();
-        for (int i = 0; i < std::ssize(stars) && i < std::ssize(_starPosContainer); ++i) {
-          stars[i]->transform().SetPosition(_starPosContainer[i]->transform().Position());
-        }
-      })
+      .Call([this] { PutRewardStarsBack(*_starContainer, _starPosContainer); })
       .Wait(kLeaveAt - kStarsHideAt)
       .Call([] { GameManager::Ins->LoadMainMenuScene(); });
 }

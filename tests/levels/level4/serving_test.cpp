@@ -76,6 +76,27 @@ TEST_F(Level4ServingTest, ACakeIsEatenOnlyByItsOwnerAndARefusedOneGoesBackToBeDr
   EXPECT_FALSE(Level4::Cake::FoodController::Ins) << "the round is cleared away";
 }
 
+TEST_F(Level4ServingTest, ARoundsStarsFlyToTheCounterAndThenWaitHiddenAtTheirPlaces) {
+  Enter();
+  PlayUntilRound("CAKE");
+  for (const std::string name : {"Juv", "Tobrik", "Merin"}) {
+    ASSERT_TRUE(player().DragFrom(Part(name + "Cake"), LapOf(name))) << name;
+  }
+  const Ref<SceneObject> container = Part("StarContainer");
+  const auto stars = container->Children();
+  ASSERT_EQ(stars.size(), 5u);
+  Wait(2.3f);
+  ASSERT_TRUE(container->IsActive());
+  EXPECT_THAT(At("StarPos2"), testing::Not(IsAt(PositionOf(stars[2]).x, PositionOf(stars[2]).y)))
+      << "on its way to the counter";
+  Wait(1.5f);
+  EXPECT_FALSE(container->IsActive());
+  for (int i = 0; i < 5; ++i) {
+    const Vec2 place = At("StarPos" + std::to_string(i));
+    EXPECT_THAT(Vec2(PositionOf(stars[i])), IsAt(place.x, place.y)) << i;
+  }
+}
+
 TEST_F(Level4ServingTest, TheMilkBoxFillsOneEmptyGlassAtATimeAndThenTheGlassesAreServed) {
   Enter();
   PlayUntilRound("MILK");

@@ -1,0 +1,16 @@
+#include "shell/kit/reward_stars.h"
+
+#include <algorithm>
+
+void HopRewardStars(const SceneObject& container, float height, float seconds) {
+  for (const Ref<SceneObject>& star : container.Children()) {
+    Jump(star, PositionOf(star), height, 1, seconds);
+  }
+}
+
+void PutRewardStarsBack(SceneObject& container, const std::vector<Ref<SceneObject>>& places) {
+  container.Hide();
+  const std::vector<Ref<SceneObject>> stars = container.Children();
+  const std::size_t count = std::min(stars.size(), places.size());
+  for (std::size_t i = 0; i < count; ++i) stars[i]->transform().SetPosition(PositionOf(places[i]));
+}

@@ -1,15 +1,17 @@
 #include "engine/data/scenes.h"
 #include "engine/particles/particle_system.h"
 #include "services/ads/ads_manager.h"
-#include "shell/audio/audio_manager.h"
 #include "shell/gameplay/game_manager.h"
 #include "shell/save/binary_data_manager.h"
 #include "shell/save/local_data.h"
 #include "shell/save/local_data_manager.h"
 #include "support/game_test.h"
+#include "support/shell_probes.h"
 
 namespace {
 
+using ShellProbes::IsCurtainUp;
+using ShellProbes::IsSoundPlaying;
 using testing::Contains;
 using testing::Each;
 using testing::Not;
@@ -28,26 +30,12 @@ class GameplayHost : public GameTest {
   static int SavedTotal() { return BinaryDataManager<LocalData>::LoadData().Unpack()._starTotal; }
   static bool IsBannerShown() { return ORU::Ads::AdsManager::Instance().IsShowingBanner(); }
   std::vector<std::string> Events() { return game().Outside().standIns.analytics->EventNames(); }
-  // The curtain is made with the first scene change.
-  static bool IsLeaving() {
-    for (const auto& root : World::Get().Roots()) {
-      if (const auto curtain = root->FindInside("LoadingCurtain")) {
-        return curtain->FindInside("Panel")->IsActive();
-      }
-    }
-    return false;
-  }
   static std::vector<bool> Confetti() {
     std::vector<bool> playing;
     for (const auto& child : Named("ConfettiContainer")->Children()) {
       playing.push_back(child->GetComponent<ParticleSystem>()->IsPlaying());
     }
     return playing;
-  }
-  static bool IsPlaying(std::string_view sound) {
-    const auto& sounds = AudioManager::Instance->sounds;
-    const auto found = std::ranges::find(sounds, sound, &Sound::name);
-    return found != sounds.end() && found->source->IsPlaying();
   }
 };
 
@@ -60,7 +48,8 @@ TEST_P(EachLevel, MakesTheChosenLevelWithItsBannerRuleAndLogsItsStart) {
   EXPECT_EQ(IsBannerShown(), level != 3 && level != 4 && level != 5);
   EXPECT_EQ(std::ranges::count(Events(), "play_level_" + std::to_string(level)), 1);
   EXPECT_FALSE(Named("BlockElementPanel")->IsActive());
-  EXPECT_TRUE(IsPlaying("Gameplay1") || IsPlaying("Gameplay2") || IsPlaying("Gameplay3"));
+  EXPECT_TRUE(IsSoundPlaying("Gameplay1") || IsSoundPlaying("Gameplay2") ||
+              IsSoundPlaying("Gameplay3"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EachLevel, testing::Range(1, kLevelCount + 1));
@@ -95,18 +84,18 @@ TEST_F(GameplayHost, LevelsTwoAndFourEndWithAFlashTheirPanelAndAVoiceInGameTime)
     EXPECT_THAT(Confetti(), Each(false));
     Wait(0.25f);
     EXPECT_THAT(Confetti(), Each(true));
-    EXPECT_TRUE(IsPlaying("WinningSound"));
-    EXPECT_TRUE(IsPlaying("Mainmenu_Voice3"));
+    EXPECT_TRUE(IsSoundPlaying("WinningSound"));
+    EXPECT_TRUE(IsSoundPlaying("Mainmenu_Voice3"));
     EXPECT_EQ(Named("WhitePanel")->ChildCount(), 1) << "the level's own winning panel";
 
     Time::SetScale(0);
     Wait(3);
-    EXPECT_FALSE(IsLeaving()) << "the celebration follows the time scale";
+    EXPECT_FALSE(IsCurtainUp()) << "the celebration follows the time scale";
     Time::SetScale(1);
     Wait(1.8f);
-    EXPECT_FALSE(IsLeaving()) << "0.2 s and then 2 s";
+    EXPECT_FALSE(IsCurtainUp()) << "0.2 s and then 2 s";
     Wait(0.2f);
-    EXPECT_TRUE(IsLeaving());
+    EXPECT_TRUE(IsCurtainUp());
     EXPECT_FALSE(IsBannerShown());
     ASSERT_TRUE(player().WaitUntil([] { return Scenes::ActiveName() == "Intro"; }, 3));
     Restart({});
@@ -120,9 +109,9 @@ TEST_F(GameplayHost, OtherLevelsEndWithConfettiAndLeaveTwoSecondsLaterWhateverTh
   EXPECT_FALSE(Named("WhitePanel")->IsActive());
   Time::SetScale(0);
   Wait(1.9f);
-  EXPECT_FALSE(IsLeaving());
+  EXPECT_FALSE(IsCurtainUp());
   Wait(0.2f);
-  EXPECT_TRUE(IsLeaving());
+  EXPECT_TRUE(IsCurtainUp());
   EXPECT_FALSE(IsBannerShown());
 }
 

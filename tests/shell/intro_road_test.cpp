@@ -1,50 +1,26 @@
 #include <fstream>
-#include <ranges>
 
 #include "engine/data/scenes.h"
 #include "engine/io/temporary_folder.h"
 #include "services/ads/ads_manager.h"
-#include "shell/audio/audio_manager.h"
 #include "shell/gameplay/game_manager.h"
 #include "shell/online/remote_config_manager.h"
 #include "shell/save/binary_data_manager.h"
 #include "shell/save/local_data.h"
 #include "shell/save/local_data_manager.h"
 #include "support/game_test.h"
+#include "support/shell_probes.h"
 
 namespace {
 
+using ShellProbes::IsCurtainUp;
+using ShellProbes::IsShown;
+using ShellProbes::IsSoundPlaying;
 using testing::Contains;
 using testing::Not;
 
 class IntroRoad : public GameTest {
  protected:
-  // `path` is a name, or names from outer to inner joined by "/".
-  static Ref<SceneObject> Find(std::string_view path) {
-    Ref<SceneObject> found;
-    for (const auto name : std::views::split(path, '/')) {
-      const std::string_view part(name.begin(), name.end());
-      if (found) {
-        found = found->FindInside(part);
-      } else {
-        for (const auto& root : World::Get().Roots()) {
-          if ((found = root->FindInside(part))) break;
-        }
-      }
-      if (!found) return nullptr;
-    }
-    return found;
-  }
-  static bool IsShown(std::string_view path) {
-    const auto found = Find(path);
-    return found && found->IsActiveInHierarchy();
-  }
-  static bool IsPlaying(std::string_view sound) {
-    const auto& sounds = AudioManager::Instance->sounds;
-    const auto found = std::ranges::find(sounds, sound, &Sound::name);
-    return found != sounds.end() && found->source->IsPlaying();
-  }
-  static bool IsCurtainUp() { return IsShown("LoadingCurtain/Panel"); }
   static int SavedChosenLevel() {
     return BinaryDataManager<LocalData>::LoadData().Unpack()._chosenLevel;
   }
@@ -86,25 +62,25 @@ TEST_F(IntroRoad, FirstLaunchPlaysTheVideoTheWholeRideTheTitleAndOpensTheLevelSe
   ASSERT_TRUE(Await("Video", 1));
   ASSERT_TRUE(Await("Ride", 20));
   EXPECT_FALSE(IsShown("Video"));
-  EXPECT_TRUE(IsPlaying("Intro"));
-  EXPECT_TRUE(IsPlaying("BusSound"));
+  EXPECT_TRUE(IsSoundPlaying("Intro"));
+  EXPECT_TRUE(IsSoundPlaying("BusSound"));
 
   // A fade of 0.4 s in, 8 s of scenery and 4 s of the bus driving off, then 0.6 s to black.
   Wait(12.3f);
   EXPECT_FALSE(IsShown("Title"));
   ASSERT_TRUE(Await("Title", 1));
   EXPECT_FALSE(IsShown("Ride"));
-  EXPECT_FALSE(IsPlaying("BusSound"));
-  EXPECT_TRUE(IsPlaying("Intro")) << "the ride's music goes on under the title";
+  EXPECT_FALSE(IsSoundPlaying("BusSound"));
+  EXPECT_TRUE(IsSoundPlaying("Intro")) << "the ride's music goes on under the title";
   ASSERT_TRUE(AwaitClear());
 
   ASSERT_TRUE(player().TapOn(Named("PlayButton")));
   Wait(0.45f);
   EXPECT_TRUE(IsShown("LevelSelect"));
   EXPECT_FALSE(IsShown("Title"));
-  EXPECT_FALSE(IsPlaying("Intro"));
+  EXPECT_FALSE(IsSoundPlaying("Intro"));
   ASSERT_TRUE(AwaitClear(0.5f));
-  EXPECT_TRUE(IsPlaying("MainMenu"));
+  EXPECT_TRUE(IsSoundPlaying("MainMenu"));
 }
 
 TEST_F(IntroRoad, ASkippedRideOpensTheTitleOnceAndTheHomeButtonLeadsBackToIt) {
@@ -113,7 +89,7 @@ TEST_F(IntroRoad, ASkippedRideOpensTheTitleOnceAndTheHomeButtonLeadsBackToIt) {
   Wait(1);
   ASSERT_TRUE(player().TapOn(Named("SkipButton")));
   ASSERT_TRUE(Await("Title", 1));
-  EXPECT_FALSE(IsPlaying("BusSound"));
+  EXPECT_FALSE(IsSoundPlaying("BusSound"));
   ASSERT_TRUE(AwaitClear());
   // The ride goes on underneath; its end must not fade through again.
   EXPECT_FALSE(player().WaitUntil([] { return IsShown("BlackScreen"); }, 13));
@@ -123,7 +99,7 @@ TEST_F(IntroRoad, ASkippedRideOpensTheTitleOnceAndTheHomeButtonLeadsBackToIt) {
   ASSERT_TRUE(player().TapOn(Named("HomeButton")));
   ASSERT_TRUE(Await("Title", 0.5f));
   ASSERT_TRUE(AwaitClear(0.5f));
-  EXPECT_TRUE(IsPlaying("Intro"));
+  EXPECT_TRUE(IsSoundPlaying("Intro"));
   ASSERT_TRUE(player().TapOn(Named("PlayButton"))) << "the title takes taps again";
   ASSERT_TRUE(AwaitClear(1));
   EXPECT_FALSE(IsShown("Title"));
@@ -191,7 +167,7 @@ TEST_F(IntroRoad, AfterALevelItOpensOnTheLevelSelectWhereTheRowWasAndAsksForAnAd
   EXPECT_FALSE(IsShown("Video"));
   EXPECT_EQ(Named<RectTransform>("Row")->AnchoredPosition().x, scrolled);
   EXPECT_THAT(Events(), Not(Contains("mainmenu_back_show_ads_inter")));
-  EXPECT_TRUE(IsPlaying("MainMenu"));
+  EXPECT_TRUE(IsSoundPlaying("MainMenu"));
 
   RemoteConfigManager::Instance->isBlockRequest_Server = false;
   ASSERT_NO_FATAL_FAILURE(AwaitUncovered());

@@ -105,6 +105,22 @@ TEST_F(IntroRoad, ASkippedRideOpensTheTitleOnceAndTheHomeButtonLeadsBackToIt) {
   EXPECT_FALSE(IsShown("Title"));
 }
 
+TEST_F(IntroRoad, TheStarCounterShowsAndSavesATotalKeptWithinRange) {
+  struct Case {
+    int total;
+    const char* shown;
+    int saved;
+  };
+  for (const Case c : {Case{1200, "999", 999}, {-4, "0", 0}, {17, "17", 17}}) {
+    Restart({});
+    LocalDataManager::Instance().userData._starTotal = c.total;
+    game().Launch();
+    ASSERT_TRUE(player().WaitUntil([] { return Scenes::ActiveName() == "Intro"; }, 1));
+    EXPECT_EQ(Named<Text>("StarTotal")->GetText(), c.shown) << c.total;
+    EXPECT_EQ(BinaryDataManager<LocalData>::LoadData().Unpack()._starTotal, c.saved) << c.total;
+  }
+}
+
 TEST_F(IntroRoad, ATileStoresTheLevelAndOneSecondLaterLoadsItBehindTheCurtain) {
   ASSERT_NO_FATAL_FAILURE(OpenLevelSelect());
   ASSERT_TRUE(player().TapOn(Named("Tile3")));

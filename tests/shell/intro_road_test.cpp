@@ -10,6 +10,7 @@
 #include "shell/save/local_data_manager.h"
 #include "support/game_test.h"
 #include "support/shell_probes.h"
+#include "toolkit/animation/animation_spine_controller.h"
 
 namespace {
 
@@ -123,11 +124,16 @@ TEST_F(IntroRoad, TheStarCounterShowsAndSavesATotalKeptWithinRange) {
 
 TEST_F(IntroRoad, ATileStoresTheLevelAndOneSecondLaterLoadsItBehindTheCurtain) {
   ASSERT_NO_FATAL_FAILURE(OpenLevelSelect());
-  ASSERT_TRUE(player().TapOn(Named("Tile3")));
-  EXPECT_EQ(SavedChosenLevel(), 3);
+  ASSERT_TRUE(player().TapOn(Named("Tile1")));
+  EXPECT_EQ(SavedChosenLevel(), 1);
+  // Tobrik howls and cheers on the chosen tile.
+  EXPECT_TRUE(IsSoundPlaying("TobrikHowling"));
+  const auto tobrik =
+      ShellProbes::Find("Tile1/Tobrik")->GetComponent<ORU::Animation::AnimationSpineController>();
+  EXPECT_EQ(tobrik->AnimationState()->Current()->name, "Special");
   // A second tap, while the first choice runs, chooses nothing.
-  player().Tap(PositionOf(Named("Tile1")));
-  EXPECT_EQ(SavedChosenLevel(), 3);
+  player().Tap(PositionOf(Named("Tile3")));
+  EXPECT_EQ(SavedChosenLevel(), 1);
 
   Wait(0.9f);
   EXPECT_FALSE(IsCurtainUp());
@@ -135,7 +141,7 @@ TEST_F(IntroRoad, ATileStoresTheLevelAndOneSecondLaterLoadsItBehindTheCurtain) {
   ASSERT_TRUE(player().WaitUntil(IsCurtainUp, 0.2f));
   ASSERT_TRUE(player().WaitUntil([] { return Scenes::ActiveName() == "Gameplay"; }, 2));
   EXPECT_TRUE(IsCurtainUp());
-  EXPECT_THAT(Events(), Contains("play_level_3"));
+  EXPECT_THAT(Events(), Contains("play_level_1"));
   ASSERT_NO_FATAL_FAILURE(AwaitUncovered());
 }
 

@@ -46,7 +46,9 @@ void ChooseLevel::Describe(Fields& fields) {
 void ChooseLevel::Awake() {
   // The catalog has the last word, so a tile can never lead to a level that is not built.
   if (IsPlayable()) {
-    _isExist = LoadSettings<LevelCatalog>(LevelCatalog::kResourceName)->Find(_levelId) != nullptr;
+    const auto catalog = LoadSettings<LevelCatalog>(LevelCatalog::kResourceName);
+    if (!catalog) Log::Error("There are no settings '{}'", LevelCatalog::kResourceName);
+    _isExist = catalog && catalog->Find(_levelId);
   }
   _comingSoon->Hide();
   _levelButton = object().GetOrAddComponent<Button>();

@@ -121,6 +121,7 @@ void IntroManager::ShowMenuPanel() {
   _pressedSkipButton = true;
   AudioManager::StopBusSound();
   FadeThrough(kTitleFadeSeconds, [this] {
+    Log::Info("Title menu");
     _introPanel->Hide();
     _introVideoPanel->Hide();
     _menuPanel->Show();
@@ -149,6 +150,7 @@ void IntroManager::BackToMenuScreen() {
 }
 
 void IntroManager::OpenLevelSelect() {
+  Log::Info("Level select");
   _mainmenuPanel->Show();
   if (!std::exchange(_wasInMainMenu, true)) StartMenuAmbience();
 }

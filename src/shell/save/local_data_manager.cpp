@@ -17,6 +17,7 @@ void LocalDataManager::Describe(Fields& fields) { fields.Required("dataFileName"
 
 void LocalDataManager::SaveLocalData() {
   Log::Info("save data");
+  if (_isOff) return;
   LocalData record;
   record.Pack(userData);
   Store::SaveData(record);
@@ -24,6 +25,13 @@ void LocalDataManager::SaveLocalData() {
 
 void LocalDataManager::Setup() {
   _instance = LoadSettings<LocalDataManager>(kResourceName).get();
+  if (!_instance) {
+    Log::Error("There are no settings '{}': progress lasts only until the game is closed",
+               kResourceName);
+    _instance = &PerRun<LocalDataManager>();
+    _instance->_isOff = true;
+    return;
+  }
   Store::dataPath() = "/" + _instance->dataFileName + ".oru";
   _instance->userData = Store::LoadData().Unpack();
   DDOL::Instance().OnApplicationPauseE.Add(_instance, &LocalDataManager::OnApplicationPause);

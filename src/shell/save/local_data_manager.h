@@ -23,4 +23,5 @@ class LocalDataManager : public Object {
   void OnApplicationPause(bool paused);
 
   static inline Ref<LocalDataManager> _instance;
+  bool _isOff = false;  // with no settings there is no file to save to
 };

@@ -18,8 +18,9 @@ auto& SettingsSlot() { return PerRun<std::shared_ptr<const LoadSceneSettings>>()
 
 const LoadSceneSettings& LoadSceneSettings::Instance() {
   if (!SettingsSlot()) Setup();
-  if (!SettingsSlot()) throw DataError(fmt::format("There are no '{}'", kResourceName));
-  return *SettingsSlot();
+  if (SettingsSlot()) return *SettingsSlot();
+  Log::Error("There are no settings '{}': scenes change with no transition", kResourceName);
+  return PerRun<LoadSceneSettings>();
 }
 
 void LoadSceneSettings::Setup() {

@@ -11,7 +11,7 @@ class LoadSceneSettings {
  public:
   static constexpr const char* kResourceName = "Load scene settings";
 
-  // Throws when the asset is missing.
+  // Without the asset: settings with no transition, after an error.
   static const LoadSceneSettings& Instance();
   static void Setup();
 

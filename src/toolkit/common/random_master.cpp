@@ -9,6 +9,8 @@ float RollPercent() { return Engine::Random::Range(0.0f, 100.0f); }
 
 }  // namespace
 
+void ReportNothingToChoose() { Engine::Log::Error("There is nothing to choose from"); }
+
 bool RandomRate(float rate) { return RollPercent() < rate; }
 
 int RandomRate(std::span<const float> listRate) {
@@ -27,7 +29,10 @@ int RandomRangeExcept(int start, int end, const std::vector<int>& excepts) {
   const auto isExcluded = [&excepts](int value) { return std::ranges::count(excepts, value) > 0; };
   int value = start;
   while (value < end && isExcluded(value)) ++value;
-  if (value >= end) throw std::out_of_range("Every number of the range is excluded");
+  if (value >= end) {
+    ReportNothingToChoose();
+    return start;
+  }
 
   do {
     value = Engine::Random::Range(start, end);

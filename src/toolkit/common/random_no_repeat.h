@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/random.h"
+#include "toolkit/common/random_master.h"
 
 namespace ORU::Common {
 
@@ -13,9 +13,13 @@ class RandomNoRepeat {
  public:
   explicit RandomNoRepeat(std::vector<T> listR) : ListTemp(listR), _listRandom(std::move(listR)) {}
 
-  // Throws when the source is empty.
+  // Over an empty source: T's default value, and an error.
   T Random() {
     if (ListTemp.empty()) ListTemp = _listRandom;
+    if (ListTemp.empty()) {
+      RandomMaster::ReportNothingToChoose();
+      return T{};
+    }
     T element = Engine::Random::Pick(ListTemp);
     ListTemp.erase(std::ranges::find(ListTemp, element));
     return element;

@@ -29,3 +29,8 @@ install(DIRECTORY ${baked} DESTINATION share/tobrik)
 install(FILES ${icon} DESTINATION share/icons/hicolor/scalable/apps)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/tobrik.desktop DESTINATION share/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/CREDITS.md DESTINATION share/doc/tobrik)
+# The font travels with the game, so its licence does too.
+set(font_licence /usr/share/doc/fonts-quicksand/copyright)
+if(EXISTS ${font_licence})
+  install(FILES ${font_licence} DESTINATION share/doc/tobrik RENAME font-licence)
+endif()

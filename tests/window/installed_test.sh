@@ -14,7 +14,9 @@ for file in bin/tobrik share/applications/tobrik.desktop share/icons/hicolor/sca
 done
 ! find "$work/prefix/share/tobrik" -name '*.svg' | grep -q . || fail "the SVG sources were installed"
 
-game=$work/prefix/bin/tobrik
+# The entry starts the game by its full path, so it works where the prefix is not on PATH.
+game=$(sed -n 's/^Exec="\(.*\)"$/\1/p' "$work/prefix/share/applications/tobrik.desktop")
+[[ $game == "$work/prefix/bin/tobrik" ]] || fail "the desktop entry starts '$game'"
 start
 sleep 3
 stop TERM

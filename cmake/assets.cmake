@@ -27,5 +27,17 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets DESTINATION share/tobrik
         PATTERN *.svg EXCLUDE PATTERN source EXCLUDE)
 install(DIRECTORY ${baked} DESTINATION share/tobrik)
 install(FILES ${icon} DESTINATION share/icons/hicolor/scalable/apps)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/tobrik.desktop DESTINATION share/applications)
+# The desktop entry names the installed program by its full path, which is known only now.
+set(entry ${PROJECT_BINARY_DIR}/tobrik.desktop)
+install(CODE "
+  file(READ \"${PROJECT_SOURCE_DIR}/packaging/tobrik.desktop\" text)
+  string(REPLACE \"Exec=tobrik\" \"Exec=\\\"\${CMAKE_INSTALL_PREFIX}/bin/tobrik\\\"\" text \"\${text}\")
+  file(WRITE \"${entry}\" \"\${text}\")
+  file(INSTALL \"${entry}\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\")
+")
 install(FILES ${PROJECT_SOURCE_DIR}/CREDITS.md DESTINATION share/doc/tobrik)
+# The font travels with the game, so its licence does too.
+set(font_licence /usr/share/doc/fonts-quicksand/copyright)
+if(EXISTS ${font_licence})
+  install(FILES ${font_licence} DESTINATION share/doc/tobrik RENAME font-licence)
+endif()

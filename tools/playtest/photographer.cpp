@@ -1,5 +1,9 @@
 #include "playtest/photographer.h"
 
+#include <fstream>
+
+#include "playtest/reach_check.h"
+
 namespace Playtest {
 namespace {
 
@@ -22,7 +26,12 @@ void Photographer::Watch() {
   }
   if (now < _due) return;
   _due = now + kIntervalSeconds;
-  _game.SaveScreenshot(_folder / fmt::format("{:03}_{}.png", _count++, _lastPhase));
+  const std::string name = fmt::format("{:03}_{}", _count++, _lastPhase);
+  _game.SaveScreenshot(_folder / (name + ".png"));
+  if (const auto faults = ReachFaults(); !faults.empty()) {
+    std::ofstream file(_folder / "reach.txt", std::ios::app);
+    for (const std::string& fault : faults) file << name << ": " << fault << '\n';
+  }
 }
 
 }  // namespace Playtest

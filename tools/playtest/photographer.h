@@ -8,7 +8,8 @@
 
 namespace Playtest {
 
-// While it lives, saves a picture shortly after each change of phase and one every few seconds.
+// While it lives, saves a picture shortly after each change of phase and one every few seconds,
+// and lists in reach.txt what a finger could not use in each picture.
 class Photographer : public Object {
  public:
   Photographer(HeadlessGame& game, std::filesystem::path folder,

@@ -20,8 +20,6 @@ namespace {
 
 using namespace Engine;
 
-constexpr const char* kTitle = "Tobrik and Friends";
-
 struct Arguments {
   std::string dataFolder;
   std::string size = "1280x720";
@@ -53,7 +51,7 @@ void Play(const Arguments& arguments, const App::Extras& extras) {
                                                ? App::DefaultDataFolder()
                                                : std::filesystem::absolute(arguments.dataFolder);
   const auto window = std::make_shared<Platform::SdlWindow>(Platform::SdlWindow::Options{
-      kTitle, App::ParseScreenSize(arguments.size), arguments.fullscreen});
+      App::kTitle, App::ParseScreenSize(arguments.size), arguments.fullscreen});
 
   Runtime runtime(
       {{installation.assets, installation.baked}, window->SizeInPixels(), std::random_device()()});
@@ -71,8 +69,8 @@ void Play(const Arguments& arguments, const App::Extras& extras) {
 
 int App::RunOnDesktop(int argc, char** argv, const Extras& extras) {
   Arguments arguments{.scene = extras.firstScene};
-  CLI::App options(std::string(kTitle) + ": " + extras.description);
-  options.set_version_flag("--version", std::string(kTitle) + " " TOBRIK_VERSION);
+  CLI::App options(std::string(App::kTitle) + ": " + extras.description);
+  options.set_version_flag("--version", std::string(App::kTitle) + " " TOBRIK_VERSION);
   options.add_option("--data-dir", arguments.dataFolder, "Folder for the saved progress");
   options.add_option("--size", arguments.size, "Window size, WxH")->capture_default_str();
   options.add_flag("--fullscreen", arguments.fullscreen, "Fill the screen");

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/game.h"
 #include "engine/core/services.h"
 #include "platform/sdl_events.h"
 #include "platform/sdl_graphics.h"
@@ -10,7 +11,7 @@ namespace Playtest {
 
 RealWindow::RealWindow(Engine::Vec2 size)
     : _window(std::make_shared<Platform::SdlWindow>(
-          Platform::SdlWindow::Options{.title = "Tobrik and Friends", .size = size})),
+          Platform::SdlWindow::Options{.title = App::kTitle, .size = size})),
       _input(*_window) {}
 
 void RealWindow::ProvideGraphics() {

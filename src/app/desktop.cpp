@@ -1,15 +1,13 @@
 #include "app/desktop.h"
 
 #include <CLI/CLI.hpp>
-#include <chrono>
 #include <iostream>
 #include <random>
-#include <thread>
 
+#include "app/frame_clock.h"
 #include "app/game.h"
 #include "app/host_services.h"
 #include "app/screen_size.h"
-#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/services.h"
 #include "engine/data/registry.h"
@@ -21,9 +19,6 @@
 namespace {
 
 using namespace Engine;
-using Clock = std::chrono::steady_clock;
-
-constexpr const char* kTitle = "Tobrik and Friends";
 
 struct Arguments {
   std::string dataFolder;
@@ -40,17 +35,12 @@ void SetIcon(Platform::SdlWindow& window, const App::Installation& installation)
   }
 }
 
-// Keeps to the target frame rate by the clock, since there may be no vertical sync to wait on.
 void RunFrames(const Platform::SdlWindow& window, Runtime& runtime) {
-  Clock::time_point last = Clock::now(), due = last;
+  App::FrameClock clock;
   while (Platform::PumpEvents(window, runtime)) {
-    const Clock::time_point now = Clock::now();
-    const std::chrono::duration<float> elapsed = now - std::exchange(last, now);
-    if (!runtime.IsPaused()) runtime.Frame(elapsed.count(), true);
-
-    const auto period = Clock::duration(std::chrono::seconds(1)) / Application::TargetFrameRate();
-    due = std::max(due + period, Clock::now());
-    std::this_thread::sleep_until(due);
+    const float elapsed = clock.Tick();
+    if (!runtime.IsPaused()) runtime.Frame(elapsed, true);
+    clock.WaitForNextFrame();
   }
 }
 
@@ -61,7 +51,7 @@ void Play(const Arguments& arguments, const App::Extras& extras) {
                                                ? App::DefaultDataFolder()
                                                : std::filesystem::absolute(arguments.dataFolder);
   const auto window = std::make_shared<Platform::SdlWindow>(Platform::SdlWindow::Options{
-      kTitle, App::ParseScreenSize(arguments.size), arguments.fullscreen});
+      App::kTitle, App::ParseScreenSize(arguments.size), arguments.fullscreen});
 
   Runtime runtime(
       {{installation.assets, installation.baked}, window->SizeInPixels(), std::random_device()()});
@@ -79,8 +69,8 @@ void Play(const Arguments& arguments, const App::Extras& extras) {
 
 int App::RunOnDesktop(int argc, char** argv, const Extras& extras) {
   Arguments arguments{.scene = extras.firstScene};
-  CLI::App options(std::string(kTitle) + ": " + extras.description);
-  options.set_version_flag("--version", std::string(kTitle) + " " TOBRIK_VERSION);
+  CLI::App options(std::string(App::kTitle) + ": " + extras.description);
+  options.set_version_flag("--version", std::string(App::kTitle) + " " TOBRIK_VERSION);
   options.add_option("--data-dir", arguments.dataFolder, "Folder for the saved progress");
   options.add_option("--size", arguments.size, "Window size, WxH")->capture_default_str();
   options.add_flag("--fullscreen", arguments.fullscreen, "Fill the screen");

@@ -4,6 +4,7 @@
 
 namespace App {
 
+constexpr const char* kTitle = "Tobrik and Friends";
 constexpr const char* kFirstScene = "First";
 
 // Puts the floors together in a run that has just begun.

@@ -1,8 +1,9 @@
 # Helpers for the tests that drive the real window with real mouse events. Run under xvfb-run,
-# with the paths of the game and of the samples' program as arguments.
+# with the paths of the game, of the samples' program and of the playtest tool as arguments.
 set -euo pipefail
 game=$1
 samples=$2
+playtest=$3
 work=$(mktemp -d)
 pid=
 trap '[[ -z $pid ]] || kill -KILL "$pid" 2>/dev/null; rm -rf "$work"' EXIT
@@ -54,3 +55,14 @@ stop() {
   pid=
   ! grep ' error ' "$work/log" | grep -v 'No server is configured' || fail "errors were logged"
 }
+
+# play_in_window OPTIONS... has the playtest tool's bots play from launch in a real window, their
+# finger being the X pointer, and keeps the report that it prints last in $report.
+play_in_window() {
+  (cd / && ALSOFT_DRIVERS=null exec "$playtest" --size 960x540 --data-dir "$work/data" \
+    play --window "$@") >"$work/log" 2>&1 || fail "playtest play --window $* did not go well"
+  report=$(tail -n 1 "$work/log")
+}
+
+# expect FIELD VALUE checks a field of the last report.
+expect() { [[ $report == *"\"$1\":$2"[,}]* ]] || fail "wanted $1 to be $2 in $report"; }

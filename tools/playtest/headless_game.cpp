@@ -7,6 +7,7 @@
 #include "engine/io/http.h"
 #include "engine/io/image_codec.h"
 #include "playtest/measured_graphics.h"
+#include "playtest/real_window.h"
 #include "samples/components.h"
 
 namespace Playtest {
@@ -17,11 +18,11 @@ HeadlessGame::Options WithDataFolder(HeadlessGame::Options options, const Tempor
   return options;
 }
 
-Runtime::Options RuntimeOptions(const HeadlessGame::Options& options) {
+Runtime::Options RuntimeOptions(const HeadlessGame::Options& options, const RealWindow* window) {
   const auto installation = App::Installation::Locate();
   std::vector<std::string> folders{installation.assets, installation.baked};
   if (!options.assetOverlay.empty()) folders.insert(folders.begin(), options.assetOverlay);
-  return {folders, options.size, options.seed};
+  return {folders, window ? window->SizeInPixels() : options.size, options.seed};
 }
 
 }  // namespace
@@ -29,13 +30,17 @@ Runtime::Options RuntimeOptions(const HeadlessGame::Options& options) {
 HeadlessGame::HeadlessGame(const Options& options)
     : _options(WithDataFolder(options, _temporary)),
       _listener(std::bind_front(&HeadlessGame::Hear, this)),
-      _runtime(RuntimeOptions(options)),
+      _window(options.inWindow ? std::make_unique<RealWindow>(options.size) : nullptr),
+      _runtime(RuntimeOptions(options, _window.get())),
       _services({_options.dataFolder, _temporary.Path()}, options.pace) {
+  if (_window) _window->ProvideGraphics();
   // Errors are told by whoever runs the game; the rest would drown them.
   Log::SetTerminalLevel(Log::Level::Off);
   App::AssembleGame(App::Installation::Locate());
   Samples::RegisterComponents(Registry::Get());
 }
+
+HeadlessGame::~HeadlessGame() = default;
 
 void HeadlessGame::Launch() { Open(App::kFirstScene); }
 
@@ -49,7 +54,11 @@ void HeadlessGame::Step(float seconds) {
   _cost = {};
   {
     const Stopwatch stopwatch(_cost.totalMs);
-    _runtime.Frame(seconds, _drawsEveryFrame);
+    if (_window) {
+      _window->Frame(_runtime);
+    } else {
+      _runtime.Frame(seconds, _drawsEveryFrame);
+    }
   }
   if (_graphics) {
     _cost.graphicsMs = std::exchange(_graphics->milliseconds, 0);
@@ -58,7 +67,17 @@ void HeadlessGame::Step(float seconds) {
   afterFrame.Raise();
 }
 
-MeasuredGraphics& HeadlessGame::OpenGraphics() {
+void HeadlessGame::Send(const InputEvent& event) {
+  if (_window) {
+    _window->Send(event);
+  } else {
+    Input::Post(event);
+  }
+}
+
+// A window draws every frame with graphics of its own.
+Graphics& HeadlessGame::OpenGraphics() {
+  if (_window) return Services::Get<Graphics>();
   if (!_graphics) {
     const auto graphics = std::make_shared<MeasuredGraphics>(_options.size);
     Services::Provide<Graphics>(graphics);
@@ -68,6 +87,7 @@ MeasuredGraphics& HeadlessGame::OpenGraphics() {
 }
 
 void HeadlessGame::DrawEveryFrame() {
+  if (_window) return;
   OpenGraphics();
   _drawsEveryFrame = true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -10,13 +11,17 @@
 #include "engine/io/temporary_folder.h"
 #include "engine/prelude.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/graphics.h"
 #include "engine/runtime.h"
 
 namespace Playtest {
 
 class MeasuredGraphics;
+class RealWindow;
 
-// The real game with no window, on a simulated clock. It draws only when asked.
+// The real game with no window, on a simulated clock. It draws only when asked. With `inWindow` it
+// runs in a real window instead, on the real clock, and what it is sent goes through the window
+// system.
 class HeadlessGame {
  public:
   static constexpr float kFrameSeconds = 1.0f / 60;
@@ -29,6 +34,7 @@ class HeadlessGame {
     // A folder whose files take the place of the game's assets of the same name.
     std::filesystem::path assetOverlay;
     Pace pace = Pace::Lockstep;
+    bool inWindow = false;
   };
 
   // What the last frame cost on the machine's clock.
@@ -39,6 +45,7 @@ class HeadlessGame {
   };
 
   explicit HeadlessGame(const Options& options);
+  ~HeadlessGame();
   HeadlessGame() : HeadlessGame(Options{}) {}
 
   // Starts the game as a player does.
@@ -46,7 +53,10 @@ class HeadlessGame {
   // Loads a scene and runs its first frame.
   void Open(const std::string& scene);
 
+  // In a window a frame lasts as long as it takes, whatever `seconds` says.
   void Step(float seconds = kFrameSeconds);
+  // Input, as a touch screen, a mouse or a keyboard gives it.
+  void Send(const InputEvent& event);
   void SetPaused(bool paused) { _runtime.SetPaused(paused); }
   void Quit() { _runtime.Quit(); }
 
@@ -71,7 +81,7 @@ class HeadlessGame {
 
  private:
   void Hear(Log::Level level, std::string_view line);
-  MeasuredGraphics& OpenGraphics();
+  Graphics& OpenGraphics();
 
   TemporaryFolder _temporary;
   Options _options;
@@ -79,6 +89,7 @@ class HeadlessGame {
   std::vector<std::string> _lines;
   std::vector<std::string> _errors;
   Log::Listener _listener;
+  std::unique_ptr<RealWindow> _window;
   Runtime _runtime;
   App::SimulatedServices _services;
   MeasuredGraphics* _graphics = nullptr;

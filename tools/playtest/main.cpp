@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   for (int i = 0; i < argc; ++i) request.commandLine += std::string(i > 0 ? " " : "") + argv[i];
   std::string size = "1920x1080";
 
-  CLI::App options("Runs the game with no window, on a simulated clock.");
+  CLI::App options("Runs the game with no window, on a simulated clock, or in a real one.");
   options.require_subcommand(1)->fallthrough();
   options.add_option("--seed", request.game.seed, "The same seed gives the same run");
   options.add_option("--size", size, "Screen size, WxH");
@@ -23,10 +23,15 @@ int main(int argc, char** argv) {
 
   auto* play = options.add_subcommand("play", "Play a level from launch to the level select");
   play->add_option("--level", request.level)->required()->check(CLI::Range(1, kLevelCount));
-  play->add_option("--monkey", request.monkeySeconds, "Seconds of random input to mix in");
+  auto* monkey =
+      play->add_option("--monkey", request.monkeySeconds, "Seconds of random input to mix in");
   play->add_option("--shots", request.shotsFolder, "Folder for pictures");
   play->add_flag("--advert-unlock", request.unlocksByAdvert,
                  "First unlock an item by watching an advert");
+  // The monkey's second finger has no mouse to come from.
+  play->add_flag("--window", request.game.inWindow,
+                 "In a real window on the real clock, with input through the window system")
+      ->excludes(monkey);
 
   auto* bench = options.add_subcommand("bench", "Time a level or a sample, with drawing on");
   auto* subject = bench->add_option_group("subject")->require_option(1);
@@ -40,6 +45,7 @@ int main(int argc, char** argv) {
   CLI11_PARSE(options, argc, argv);
   try {
     request.game.size = App::ParseScreenSize(size);
+    if (request.game.inWindow) request.game.pace = Engine::Pace::Free;
     const auto run = *check ? RunCheck : *play ? RunPlay : *bench ? RunBench : RunShow;
     return run(request) ? 0 : 1;
   } catch (const std::exception& error) {

@@ -62,9 +62,9 @@ void Monkey::Scribble() {
 void Monkey::TouchWithSecondFinger() {
   _player.Wait(_random.Range(0.0f, 0.5f));
   const Vec2 point = WorldToScreen(PointToPress());
-  Input::Post({InputEvent::Kind::Press, point, kSecondFinger});
+  _player.Game().Send({InputEvent::Kind::Press, point, kSecondFinger});
   _player.Wait(_random.Range(0.05f, 0.3f));
-  Input::Post({InputEvent::Kind::Release, point, kSecondFinger});
+  _player.Game().Send({InputEvent::Kind::Release, point, kSecondFinger});
   _player.Wait();
 }
 

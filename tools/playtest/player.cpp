@@ -10,7 +10,7 @@ int FramesIn(float seconds) {
 }  // namespace
 
 void Player::Post(InputEvent::Kind kind) {
-  Input::Post({kind, WorldToScreen(_finger)});
+  _game.Send({kind, WorldToScreen(_finger)});
   _game.Step();
 }
 
@@ -56,12 +56,12 @@ bool Player::DragFrom(Ref<SceneObject> object, Vec2 to, float seconds) {
 }
 
 void Player::PressKey(char key) {
-  Input::Post({.kind = InputEvent::Kind::Key, .key = key});
+  _game.Send({.kind = InputEvent::Kind::Key, .key = key});
   _game.Step();
 }
 
 void Player::TurnWheel(Vec2 point, Vec2 delta) {
-  Input::Post({.kind = InputEvent::Kind::Wheel, .position = WorldToScreen(point), .wheel = delta});
+  _game.Send({.kind = InputEvent::Kind::Wheel, .position = WorldToScreen(point), .wheel = delta});
   _game.Step();
 }
 

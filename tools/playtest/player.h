@@ -8,8 +8,9 @@
 
 namespace Playtest {
 
-// A finger and a pair of eyes. It acts only through the input queue that the window fills, and
-// runs the game's frames for as long as each gesture takes. Points are world positions.
+// A finger and a pair of eyes. It acts only through the input queue that the window fills, or
+// through the window system when the game has a window, and runs the game's frames for as long as
+// each gesture takes. Points are world positions.
 class Player {
  public:
   explicit Player(HeadlessGame& game) : _game(game) {}

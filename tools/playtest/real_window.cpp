@@ -1,0 +1,28 @@
+#include "playtest/real_window.h"
+
+#include <stdexcept>
+
+#include "app/game.h"
+#include "engine/core/services.h"
+#include "platform/sdl_events.h"
+#include "platform/sdl_graphics.h"
+
+namespace Playtest {
+
+RealWindow::RealWindow(Engine::Vec2 size)
+    : _window(std::make_shared<Platform::SdlWindow>(
+          Platform::SdlWindow::Options{.title = App::kTitle, .size = size})),
+      _input(*_window) {}
+
+void RealWindow::ProvideGraphics() {
+  Engine::Services::Provide<Engine::Graphics>(std::make_shared<Platform::SdlGraphics>(_window));
+}
+
+void RealWindow::Frame(Engine::Runtime& runtime) {
+  if (!Platform::PumpEvents(*_window, runtime)) throw std::runtime_error("The window was closed.");
+  const float elapsed = _clock.Tick();
+  if (!runtime.IsPaused()) runtime.Frame(elapsed, true);
+  _clock.WaitForNextFrame();
+}
+
+}  // namespace Playtest

@@ -28,6 +28,8 @@ class Texture {
   // For a page this reads the file and keeps the pixels; their alpha is premultiplied.
   const Bitmap& Pixels();
   void SetPixels(Bitmap bitmap);
+  // 0 to 255. A page keeps only the alpha of its pixels for this, a quarter of their memory.
+  std::uint8_t AlphaAt(glm::ivec2 pixel);
 
   GpuTexture& Upload(Graphics& graphics);
   // Frees what can be had again.
@@ -36,6 +38,7 @@ class Texture {
  private:
   Bitmap _bitmap;
   std::string _pageFile;
+  std::vector<std::uint8_t> _pageAlpha;
   std::unique_ptr<GpuTexture> _gpu;
   bool _opaque = false;
   bool _changed = false;

@@ -32,6 +32,7 @@ class Texture {
   std::uint8_t AlphaAt(glm::ivec2 pixel);
 
   GpuTexture& Upload(Graphics& graphics);
+  bool IsUploaded() const { return _gpu != nullptr; }
   // Frees what can be had again.
   void Release();
 

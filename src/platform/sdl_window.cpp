@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
+#include <malloc.h>
 
 #include <stdexcept>
 #include <string_view>
@@ -36,9 +37,18 @@ void KeepLibrariesMappedForTheLeakChecker() {
 #endif
 }
 
+// A software GL driver keeps each texture in a block of ordinary memory. By default the allocator
+// soon stops mapping such blocks on their own, and a freed one stays in the heap, where the next
+// scene's pictures seldom fit it exactly.
+void ReturnFreedTexturesToTheSystem() {
+  constexpr int kLargeBlockBytes = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+}
+
 }  // namespace
 
 SdlWindow::Video::Video(bool offscreen) {
+  ReturnFreedTexturesToTheSystem();
   if (offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

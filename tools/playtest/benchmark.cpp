@@ -36,12 +36,14 @@ void Benchmark::Record() {
 }
 
 Benchmark::Figures Benchmark::Summarise() const {
-  std::vector<double> updates, frames;
+  std::vector<double> updates, frames, opaque, blended;
   int drawCalls = 0;
   for (const auto& cost : _frames) {
     updates.push_back(cost.totalMs - cost.graphicsMs);
     frames.push_back(cost.totalMs);
     drawCalls = std::max(drawCalls, cost.drawCalls);
+    opaque.push_back(cost.opaquePixels / 1e6);
+    blended.push_back(cost.blendedPixels / 1e6);
   }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -50,6 +52,8 @@ Benchmark::Figures Benchmark::Summarise() const {
           Percentile(frames, 50),
           Percentile(frames, 100),
           drawCalls,
+          Percentile(opaque, 50),
+          Percentile(blended, 50),
           _loadMs,
           static_cast<double>(usage.ru_maxrss) / 1024};
 }

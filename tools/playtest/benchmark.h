@@ -17,6 +17,9 @@ class Benchmark : public Object {
     double frameMsP50;
     double frameMsMax;
     int drawCallsMax;
+    // Millions of pixels filled in a frame, without and with blending.
+    double opaqueMpxP50;
+    double blendedMpxP50;
     // The slowest scene load: the frame that reads the data and the one that shows the scene.
     double loadMs;
     double peakRssMb;

@@ -63,6 +63,8 @@ void HeadlessGame::Step(float seconds) {
   if (_graphics) {
     _cost.graphicsMs = std::exchange(_graphics->milliseconds, 0);
     _cost.drawCalls = std::exchange(_graphics->drawCalls, 0);
+    _cost.opaquePixels = std::exchange(_graphics->opaquePixels, 0);
+    _cost.blendedPixels = std::exchange(_graphics->blendedPixels, 0);
   }
   afterFrame.Raise();
 }

@@ -42,6 +42,8 @@ class HeadlessGame {
     double totalMs = 0;
     double graphicsMs = 0;
     int drawCalls = 0;
+    double opaquePixels = 0;
+    double blendedPixels = 0;
   };
 
   explicit HeadlessGame(const Options& options);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 
 #include "platform/sdl_graphics.h"
@@ -23,19 +24,35 @@ class MeasuredGraphics : public Platform::SdlGraphics {
  public:
   explicit MeasuredGraphics(Engine::Vec2 size)
       : SdlGraphics(std::make_shared<Platform::SdlWindow>(
-            Platform::SdlWindow::Options{.size = size, .offscreen = true})) {}
+            Platform::SdlWindow::Options{.size = size, .offscreen = true})),
+        _size(size) {}
 
   void Clear(Engine::Color color) override {
-    const Stopwatch stopwatch(milliseconds);
-    SdlGraphics::Clear(color);
+    {
+      const Stopwatch stopwatch(milliseconds);
+      SdlGraphics::Clear(color);
+    }
+    opaquePixels += double{_size.x} * _size.y;
+  }
+
+  void SetViewport(const Engine::Rect& pixels) override {
+    _viewport = pixels;
+    SdlGraphics::SetViewport(pixels);
   }
 
   void DrawTriangles(Engine::GpuTexture* texture, bool opaque,
                      std::span<const Engine::Vertex> vertices,
                      std::span<const int> indices) override {
-    const Stopwatch stopwatch(milliseconds);
-    ++drawCalls;
-    SdlGraphics::DrawTriangles(texture, opaque, vertices, indices);
+    {
+      const Stopwatch stopwatch(milliseconds);
+      ++drawCalls;
+      SdlGraphics::DrawTriangles(texture, opaque, vertices, indices);
+    }
+    for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+      (opaque ? opaquePixels : blendedPixels) += AreaInside(
+          _viewport, {vertices[indices[corner]].position, vertices[indices[corner + 1]].position,
+                      vertices[indices[corner + 2]].position});
+    }
   }
 
   void Present() override {
@@ -45,6 +62,15 @@ class MeasuredGraphics : public Platform::SdlGraphics {
 
   double milliseconds = 0;
   int drawCalls = 0;
+  // What the driver fills: the area of the triangles within the viewport.
+  double opaquePixels = 0;
+  double blendedPixels = 0;
+
+ private:
+  static double AreaInside(const Engine::Rect& clip, std::array<Engine::Vec2, 3> triangle);
+
+  Engine::Vec2 _size;
+  Engine::Rect _viewport;
 };
 
 }  // namespace Playtest

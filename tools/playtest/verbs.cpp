@@ -85,6 +85,8 @@ bool RunBench(const Request& request) {
     report["frame_ms_p50"] = Rounded(figures.frameMsP50);
     report["frame_ms_max"] = Rounded(figures.frameMsMax);
     report["draw_calls_max"] = figures.drawCallsMax;
+    report["opaque_mpx_p50"] = Rounded(figures.opaqueMpxP50);
+    report["blended_mpx_p50"] = Rounded(figures.blendedMpxP50);
     report["load_ms"] = Rounded(figures.loadMs);
     report["peak_rss_mb"] = Rounded(figures.peakRssMb);
     return finished;

@@ -9,15 +9,19 @@
 namespace Engine::Atlases {
 namespace {
 
+// Long enough that what blinks or comes back soon stays, short enough that a phase's art leaves
+// with it.
+constexpr int kFramesKeptUnseen = 300;
+
 struct Atlas {
   std::vector<std::shared_ptr<Texture>> pages;
+  std::vector<int> framesUnseen;
   std::map<std::string, Sprite> sprites;
-
-  bool HasAny(std::span<Texture* const> textures) const {
-    return std::ranges::any_of(
-        pages, [&](const auto& page) { return std::ranges::count(textures, page.get()) > 0; });
-  }
 };
+
+bool Contains(std::span<Texture* const> textures, const std::shared_ptr<Texture>& page) {
+  return std::ranges::count(textures, page.get()) > 0;
+}
 
 using AtlasesByFolder = std::map<std::string, Atlas>;
 
@@ -45,6 +49,7 @@ Atlas Read(const std::string& folder) {
       int width = 0, height = 0;
       index >> word >> width >> height;
       atlas.pages.push_back(std::make_shared<Texture>(folder + word, width, height));
+      atlas.framesUnseen.push_back(0);
     } else if (word == "sprite") {
       const Sprite sprite = ReadSprite(index, atlas);
       atlas.sprites[sprite->name] = sprite;
@@ -65,16 +70,23 @@ Sprite FindSprite(const std::string& name) {
 }
 
 void UploadThoseOf(std::span<Texture* const> textures, Graphics& graphics) {
-  for (const auto& [folder, atlas] : PerRun<AtlasesByFolder>()) {
-    if (!atlas.HasAny(textures)) continue;
-    for (const auto& page : atlas.pages) page->Upload(graphics);
+  for (auto& [folder, atlas] : PerRun<AtlasesByFolder>()) {
+    for (std::size_t page = 0; page < atlas.pages.size(); ++page) {
+      if (Contains(textures, atlas.pages[page])) {
+        atlas.pages[page]->Upload(graphics);
+        atlas.framesUnseen[page] = 0;
+      } else if (++atlas.framesUnseen[page] == kFramesKeptUnseen) {
+        atlas.pages[page]->Release();
+      }
+    }
   }
 }
 
 void ReleaseAllButThoseOf(std::span<Texture* const> textures) {
   for (const auto& [folder, atlas] : PerRun<AtlasesByFolder>()) {
-    if (atlas.HasAny(textures)) continue;
-    for (const auto& page : atlas.pages) page->Release();
+    for (const auto& page : atlas.pages) {
+      if (!Contains(textures, page)) page->Release();
+    }
   }
 }
 

@@ -18,7 +18,8 @@ constexpr const char* kIndexFile = "atlas.txt";
 
 Sprite FindSprite(const std::string& name);
 
-// A folder's pages are uploaded together, so that no picture causes a hitch later on.
+// A page goes to the graphics device when it is drawn, also under something opaque, and leaves it
+// when it has not been drawn for some seconds, since a software driver keeps it in memory.
 void UploadThoseOf(std::span<Texture* const> textures, Graphics& graphics);
 void ReleaseAllButThoseOf(std::span<Texture* const> textures);
 

@@ -32,11 +32,10 @@ Rect Sprite::Bounds() const {
 
 float Sprite::AlphaAt(Vec2 fraction) const {
   if (!(*this)->content.Contains(fraction)) return 0;
-  const Bitmap& bitmap = _data->texture->Pixels();
   const Vec2 size = _data->texture->Size();
   const glm::ivec2 pixel =
       glm::clamp(_data->uv.At(_data->content.FractionOf(fraction)) * size, Vec2(0), size - 1.0f);
-  return bitmap.rgba[(pixel.y * bitmap.width + pixel.x) * 4 + 3] / 255.0f;
+  return _data->texture->AlphaAt(pixel) / 255.0f;
 }
 
 }  // namespace Engine

@@ -52,6 +52,19 @@ const Bitmap& Texture::Pixels() {
   return _bitmap;
 }
 
+std::uint8_t Texture::AlphaAt(glm::ivec2 pixel) {
+  const std::size_t at = std::size_t(pixel.y) * Width() + pixel.x;
+  if (_pageFile.empty() || !_bitmap.rgba.empty()) return _bitmap.rgba[at * 4 + 3];
+  if (_pageAlpha.empty()) {
+    _pageAlpha.reserve(std::size_t(Width()) * Height());
+    ReadPage(_pageFile, Width(), Height(), [this](int, const Bytes& strip) {
+      for (std::size_t alpha = 3; alpha < strip.size(); alpha += 4)
+        _pageAlpha.push_back(strip[alpha]);
+    });
+  }
+  return _pageAlpha[at];
+}
+
 void Texture::SetPixels(Bitmap bitmap) {
   if (bitmap.width != Width() || bitmap.height != Height()) _gpu.reset();
   _bitmap = std::move(bitmap);
@@ -80,7 +93,9 @@ GpuTexture& Texture::Upload(Graphics& graphics) {
 
 void Texture::Release() {
   _gpu.reset();
-  if (!_pageFile.empty()) _bitmap.rgba = Bytes();
+  if (_pageFile.empty()) return;
+  _bitmap.rgba = Bytes();
+  _pageAlpha = Bytes();
 }
 
 }  // namespace Engine

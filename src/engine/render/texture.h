@@ -28,14 +28,18 @@ class Texture {
   // For a page this reads the file and keeps the pixels; their alpha is premultiplied.
   const Bitmap& Pixels();
   void SetPixels(Bitmap bitmap);
+  // 0 to 255. A page keeps only the alpha of its pixels for this, a quarter of their memory.
+  std::uint8_t AlphaAt(glm::ivec2 pixel);
 
   GpuTexture& Upload(Graphics& graphics);
+  bool IsUploaded() const { return _gpu != nullptr; }
   // Frees what can be had again.
   void Release();
 
  private:
   Bitmap _bitmap;
   std::string _pageFile;
+  std::vector<std::uint8_t> _pageAlpha;
   std::unique_ptr<GpuTexture> _gpu;
   bool _opaque = false;
   bool _changed = false;

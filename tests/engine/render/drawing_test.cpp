@@ -1,5 +1,8 @@
 #include "support/game_test.h"
 
+#include "engine/render/atlas.h"
+#include "engine/render/texture.h"
+
 namespace {
 
 class Drawing : public GameTest {
@@ -60,6 +63,24 @@ TEST_F(Drawing, SpritesShareABatchUnlessSomethingLiesBetweenThem) {
 
   Spawn("{name: Curtain, rect: {anchor: stretch}, image: {}}");
   EXPECT_EQ(DrawCalls(), 1);
+}
+
+TEST_F(Drawing, APageLeavesTheDeviceSomeSecondsAfterItWasLastDrawn) {
+  const Texture& page = *Atlases::FindSprite("art/kit/star")->texture;
+  const Ref<SceneObject> star = Spawn("{name: Star, image: art/kit/star}");
+  game().DrawEveryFrame();
+  Step(2);
+  EXPECT_TRUE(page.IsUploaded());
+
+  star->Hide();
+  Step(60);
+  EXPECT_TRUE(page.IsUploaded());
+  Step(300);
+  EXPECT_FALSE(page.IsUploaded());
+
+  star->Show();
+  Step();
+  EXPECT_TRUE(page.IsUploaded());
 }
 
 TEST_F(Drawing, TextWrapsBetweenWordsAndKeepsItsColours) {

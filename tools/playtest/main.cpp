@@ -2,10 +2,10 @@
 
 #include "app/screen_size.h"
 #include "playtest/verbs.h"
+#include "shell/save/user_data.h"
 
 int main(int argc, char** argv) {
   using namespace Playtest;
-  constexpr int kLevelCount = 8;
 
   Request request;
   for (int i = 0; i < argc; ++i) request.commandLine += std::string(i > 0 ? " " : "") + argv[i];
@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
   auto* play = options.add_subcommand("play", "Play a level from launch to the level select");
   play->add_option("--level", request.level)->required()->check(CLI::Range(1, kLevelCount));
   play->add_option("--monkey", request.monkeySeconds, "Seconds of random input to mix in");
+  play->add_flag("--menus", request.monkeyOnMenus,
+                 "The monkey also plays over the menus and advert screens");
   play->add_option("--shots", request.shotsFolder, "Folder for pictures");
 
   auto* bench = options.add_subcommand("bench", "Time a level or a sample, with drawing on");

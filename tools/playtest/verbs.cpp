@@ -39,12 +39,14 @@ bool Run(const Request& request, const std::function<bool(Player&, Report&)>& ve
 }
 
 bool PlayLevel(const Request& request, Player& player, Report& report) {
-  const auto result =
-      Playthrough(player, {request.level, request.monkeySeconds, request.shotsFolder}).Finish();
+  const auto result = Playthrough(player, {request.level, request.monkeySeconds,
+                                           request.monkeyOnMenus, request.shotsFolder})
+                          .Finish();
   report["won"] = result.won;
   report["stars_gained"] = result.starsGained;
   report["game_seconds"] = Rounded(result.gameSeconds);
   if (request.monkeySeconds > 0) report["monkey_seconds"] = Rounded(result.monkeySeconds);
+  if (request.monkeyOnMenus) report["menu_monkey_seconds"] = Rounded(result.menuMonkeySeconds);
   if (!result.won) report["stuck_in"] = result.phase;
   return result.won;
 }

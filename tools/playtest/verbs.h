@@ -10,6 +10,7 @@ struct Request {
   HeadlessGame::Options game;
   int level = 0;
   float monkeySeconds = 0;
+  bool monkeyOnMenus = false;
   std::string name;
   std::string shotsFolder;
   bool verbose = false;

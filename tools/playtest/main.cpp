@@ -33,6 +33,10 @@ int main(int argc, char** argv) {
   subject->add_option("--level", request.level)->check(CLI::Range(1, kLevelCount));
   subject->add_option("--sample", request.name);
 
+  auto* soak = options.add_subcommand("soak", "Play every level lap after lap in one run");
+  soak->add_option("--laps", request.laps)->check(CLI::Range(2, 100));
+  soak->add_option("--monkey", request.monkeySeconds, "Seconds of random input in each level");
+
   auto* show = options.add_subcommand("show", "Picture a scene, sample, template or skeleton");
   show->add_option("name", request.name)->required();
   show->add_option("--shots", request.shotsFolder, "Folder for pictures")->required();
@@ -40,7 +44,11 @@ int main(int argc, char** argv) {
   CLI11_PARSE(options, argc, argv);
   try {
     request.game.size = App::ParseScreenSize(size);
-    const auto run = *check ? RunCheck : *play ? RunPlay : *bench ? RunBench : RunShow;
+    const auto run = *check   ? RunCheck
+                     : *play  ? RunPlay
+                     : *bench ? RunBench
+                     : *soak  ? RunSoak
+                              : RunShow;
     return run(request) ? 0 : 1;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

@@ -7,6 +7,7 @@
 #include "playtest/bots/menu_bot.h"
 #include "playtest/playthrough.h"
 #include "playtest/show.h"
+#include "playtest/soak.h"
 
 namespace Playtest {
 namespace {
@@ -15,6 +16,8 @@ using Report = nlohmann::ordered_json;
 
 constexpr int kSampleFrames = 600;
 constexpr std::size_t kMostErrorsShown = 40;
+// How much the process may grow between the first lap and the last.
+constexpr double kMostGrowthPercent = 5;
 
 double Rounded(double value) { return std::round(value * 1000) / 1000; }
 
@@ -88,6 +91,29 @@ bool RunShow(const Request& request) {
   return Run(request, [&request](Player& player, Report&) {
     Show(player, request.name, request.shotsFolder);
     return true;
+  });
+}
+
+bool RunSoak(const Request& request) {
+  return Run(request, [&request](Player& player, Report& report) {
+    const auto laps = Soak(player, request.laps, request.monkeySeconds);
+    bool allWon = true;
+    for (const LapFigures& lap : laps) {
+      report["laps"].push_back({{"won", lap.allWon},
+                                {"resident_mb", Rounded(lap.residentMb)},
+                                {"heap_mb", Rounded(lap.heapMb)},
+                                {"items_owned", lap.itemsOwned},
+                                {"stars", lap.stars}});
+      allWon = allWon && lap.allWon;
+    }
+    // From the end of the first lap to the end of the last.
+    const auto growth = [&laps](double LapFigures::*figure) {
+      return Rounded((laps.back().*figure / (laps.front().*figure) - 1) * 100);
+    };
+    const double residentGrowth = growth(&LapFigures::residentMb);
+    report["resident_growth_percent"] = residentGrowth;
+    report["heap_growth_percent"] = growth(&LapFigures::heapMb);
+    return allWon && residentGrowth <= kMostGrowthPercent;
   });
 }
 

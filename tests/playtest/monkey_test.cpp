@@ -2,12 +2,42 @@
 
 namespace {
 
-// A burst that went on after the level ended pressed the home button of the level select, and the
-// playthrough waited at the title for ever.
-TEST_F(GameTest, TheMonkeyLeavesTheNextScreenAlone) {
-  Restart({.seed = 66, .size = {1440, 1080}});
-  const auto result = Playtest::Playthrough(player(), {.level = 1, .monkeySeconds = 120}).Finish();
-  EXPECT_TRUE(result.won) << "stuck in " << result.phase;
+struct MonkeyCase {
+  int level;
+  std::uint64_t seed;
+  Vec2 size;
+  bool onMenus;
+  const char* fault;
+};
+
+void PrintTo(const MonkeyCase& play, std::ostream* out) {
+  *out << "--seed " << play.seed << " --size " << play.size.x << 'x' << play.size.y
+       << " play --level " << play.level << " --monkey 120" << (play.onMenus ? " --menus" : "");
 }
+
+class MonkeyPlaythrough : public GameTest, public testing::WithParamInterface<MonkeyCase> {};
+
+// Seeds on which the monkey once left the playthrough stranded.
+TEST_P(MonkeyPlaythrough, StillWins) {
+  const MonkeyCase& play = GetParam();
+  Restart({.seed = play.seed, .size = play.size});
+  const auto result = Playtest::Playthrough(player(), {play.level, 120, play.onMenus}).Finish();
+  EXPECT_TRUE(result.won) << play.fault << "; stuck in " << result.phase;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seeds, MonkeyPlaythrough,
+    testing::Values(
+        MonkeyCase{1,
+                   66,
+                   {1440, 1080},
+                   false,
+                   "a burst went on after the level and pressed the level select's home button"},
+        MonkeyCase{6, 21, {2400, 1080}, true, "a tap on the menus opened another level"},
+        MonkeyCase{5,
+                   23,
+                   {2400, 1080},
+                   true,
+                   "a second finger, held back by the first, opened another level after the win"}));
 
 }  // namespace

@@ -73,7 +73,8 @@ bool Playthrough::Repeat(const std::function<void()>& act, const std::function<b
 
 bool Playthrough::EnterLevel() {
   if (_entered) return true;
-  _entered = Repeat([this] { StepTowardsLevel(_player, _options.level); }, IsInLevel, kMenuSeconds);
+  _entered = Repeat([this] { StepTowardsLevel(_player, _options.level); },
+                    [this] { return LevelInPlay() == _options.level; }, kMenuSeconds);
   _starsAtEntry = StarTotal();
   return _entered;
 }

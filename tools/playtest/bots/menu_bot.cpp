@@ -24,8 +24,13 @@ void SwipeTowards(Player& player, Ref<SceneObject> tile) {
 
 std::string TileName(int level) { return "Tile" + std::to_string(level); }
 
+// The monkey may have opened a level that is not the bot's, and a child would go back from it.
 void StepTowardsLevelSelect(Player& player) {
-  if (!player.TapOn(SceneObject::Find("SkipButton"))) player.TapOn(SceneObject::Find("PlayButton"));
+  if (IsInLevel()) {
+    player.TapOn(SceneObject::Find(kBackButtonName));
+  } else if (!player.TapOn(SceneObject::Find("SkipButton"))) {
+    player.TapOn(SceneObject::Find("PlayButton"));
+  }
 }
 
 void StepTowardsLevel(Player& player, int level) {
@@ -56,6 +61,8 @@ std::string MenuPhase() {
 }
 
 bool IsInLevel() { return Scenes::ActiveName() == SceneNames::kGameplay; }
+
+int LevelInPlay() { return IsInLevel() ? LocalDataManager::Instance().userData._chosenLevel : 0; }
 
 bool IsAtLevelSelect() { return TouchPoint(SceneObject::Find("LevelSelect")).has_value(); }
 

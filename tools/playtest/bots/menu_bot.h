@@ -10,9 +10,10 @@ constexpr const char* kBackButtonName = "BackButton";
 // The level select's tile that opens that level.
 std::string TileName(int level);
 
-// Does the next thing on the way from launch, or from the level select, to that level.
+// Does the next thing on the way from wherever the game is to that level. Call it while another
+// level, or none, is in play.
 void StepTowardsLevel(Player& player, int level);
-// Does the next thing on the way from launch, or from the title, to the level select.
+// Does the next thing on the way from launch, the title or a level to the level select.
 void StepTowardsLevelSelect(Player& player);
 // A short name for the menu or advert screen that is showing.
 std::string MenuPhase();
@@ -20,6 +21,8 @@ std::string MenuPhase();
 std::string AdvertPhase();
 
 bool IsInLevel();
+// The level that is being played, or 0.
+int LevelInPlay();
 bool IsAtLevelSelect();
 int StarTotal();
 

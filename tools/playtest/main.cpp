@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
 
   auto* soak = options.add_subcommand("soak", "Play every level lap after lap in one run");
   soak->add_option("--laps", request.laps)->check(CLI::Range(2, 100));
+  soak->add_flag("--draw", request.draws, "Draw every frame, so that pictures are held too");
   soak->add_option("--monkey", request.monkeySeconds, "Seconds of random input in each level");
 
   auto* show = options.add_subcommand("show", "Picture a scene, sample, template or skeleton");

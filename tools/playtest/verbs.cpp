@@ -96,6 +96,7 @@ bool RunShow(const Request& request) {
 
 bool RunSoak(const Request& request) {
   return Run(request, [&request](Player& player, Report& report) {
+    if (request.draws) player.Game().DrawEveryFrame();
     const auto laps = Soak(player, request.laps, request.monkeySeconds);
     bool allWon = true;
     for (const LapFigures& lap : laps) {

@@ -12,6 +12,7 @@ struct Request {
   float monkeySeconds = 0;
   bool monkeyOnMenus = false;
   int laps = 3;
+  bool draws = false;
   std::string name;
   std::string shotsFolder;
   bool verbose = false;

@@ -1,3 +1,7 @@
+#include <set>
+
+#include "playtest/bots/menu_bot.h"
+#include "playtest/monkey.h"
 #include "support/level_test.h"
 
 namespace {
@@ -39,5 +43,22 @@ INSTANTIATE_TEST_SUITE_P(
                    {2400, 1080},
                    true,
                    "a second finger, held back by the first, opened another level after the win"}));
+
+// Every advert screen, opened by the sample's buttons, gets the monkey's fingers; none may log an
+// error or keep the monkey from the buttons for good.
+TEST_F(GameTest, TheMonkeyOnEveryAdvertScreenLogsNoError) {
+  std::set<std::string> seen;
+  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+    Restart({.seed = seed});
+    game().Open("samples/services");
+    game().afterFrame.Add(nullptr, [&seen] { seen.insert(Playtest::MenuPhase()); });
+    Playtest::Monkey(player(), seed).Play(90, [] { return true; });
+    // The sample's house advert has no link for its download button.
+    EXPECT_THAT(game().TakeErrors(), testing::Each(testing::HasSubstr("A link was not opened")))
+        << seed;
+  }
+  EXPECT_THAT(seen, testing::IsSupersetOf({"LocalAdCard", "ParentalGate", "HouseInterstitial",
+                                           "HouseRewardVideo", "RewardInterPopup", "Advert"}));
+}
 
 }  // namespace

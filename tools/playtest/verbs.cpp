@@ -113,7 +113,8 @@ bool RunSoak(const Request& request) {
     };
     const double residentGrowth = growth(&LapFigures::residentMb);
     report["resident_growth_percent"] = residentGrowth;
-    report["heap_growth_percent"] = growth(&LapFigures::heapMb);
+    // The address sanitizer's allocator tells nothing.
+    if (laps.front().heapMb > 0) report["heap_growth_percent"] = growth(&LapFigures::heapMb);
     return allWon && residentGrowth <= kMostGrowthPercent;
   });
 }

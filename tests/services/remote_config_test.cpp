@@ -2,9 +2,11 @@
 
 #include <fstream>
 
+#include "engine/io/json_record.h"
 #include "engine/io/temporary_folder.h"
 #include "support/game_test.h"
 #include "support/loopback_server.h"
+#include "support/mutations.h"
 
 namespace {
 
@@ -56,6 +58,29 @@ TEST_F(RemoteConfig, ADocumentThatIsMissingCutShortOrNotJsonIsALoadFailure) {
     EXPECT_THAT(heard, testing::ElementsAre(false)) << reply.body;
     EXPECT_EQ(RemoteConfigManager::State(), RemoteState::LoadFail) << reply.body;
   }
+  game().TakeErrors();
+}
+
+// Each download ends, in a success or a failure, however the document was damaged.
+TEST_F(RemoteConfig, DamagedCopiesOfARealDocumentEndTheirDownload) {
+  const std::string whole = ToJson(ORU::Remote::RemoteStats{});
+  RandomGenerator random(5);
+  int read = 0;
+  constexpr int kRounds = 150;
+  for (int round = 0; round < kRounds; ++round) {
+    const std::string document = Testing::Mutated(whole, random);
+    server.Serve("/GameConfigs/com.example.tobrik.txt", {document});
+    heard.clear();
+    Fetch();
+    ASSERT_EQ(heard.size(), 1u) << document;
+    ASSERT_EQ(RemoteConfigManager::State(),
+              heard[0] ? RemoteState::ReadyToUse : RemoteState::LoadFail)
+        << document;
+    read += heard[0];
+  }
+  // Both ways were taken.
+  EXPECT_GT(read, 0);
+  EXPECT_LT(read, kRounds);
   game().TakeErrors();
 }
 

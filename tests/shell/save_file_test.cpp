@@ -12,6 +12,7 @@
 #include "shell/save/binary_data_manager.h"
 #include "shell/save/local_data.h"
 #include "shell/save/save_stream.h"
+#include "support/mutations.h"
 
 using namespace Engine;
 using namespace std::string_literals;
@@ -138,6 +139,37 @@ TEST_F(SaveFile, MangledStreamsAreRefusedOrReadButNeverCrash) {
     ASSERT_TRUE(bytes.starts_with(kPreamble));
     ASSERT_NO_THROW(record.Unpack());
   }
+}
+
+// Whatever a damaged file gives is what the next launch finds, and it can be saved again. Half the
+// rounds damage the file anywhere; the others damage only the text inside, which then gets as far
+// as the reader of the progress.
+TEST_F(SaveFile, DamagedCopiesOfARealFileGiveProgressThatLastsAndSaves) {
+  LocalData record;
+  record.Pack({._starTotal = 137,
+               ._isMuted = true,
+               ._chosenLevel = 6,
+               ._openGameCounting = 12,
+               ._adCounting = 3,
+               .unlockedAllLevelItems = UserData::DefaultUnlocks()});
+  const std::string whole = record.ToStream();
+  RandomGenerator random(11);
+  int setAside = 0;
+  constexpr int kRounds = 300;
+  for (int round = 0; round < kRounds; ++round) {
+    Put(round % 2 == 0 ? Testing::Mutated(whole, random)
+                       : SaveStream::Wrap(Testing::Mutated(record.data[0], random)));
+    const int errorsBefore = errors;
+    UserData found;
+    ASSERT_NO_THROW(found = Load()) << round;
+    setAside += errors > errorsBefore;
+    ASSERT_EQ(Load(), found) << round;
+    Save(found);
+    ASSERT_EQ(Load(), found) << round;
+  }
+  // Both ways were taken, and often.
+  EXPECT_GT(setAside, 10);
+  EXPECT_GT(kRounds - setAside, 10);
 }
 
 TEST_F(SaveFile, AFailedWriteIsLoggedAndLeavesTheOldFile) {

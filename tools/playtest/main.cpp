@@ -2,10 +2,10 @@
 
 #include "app/screen_size.h"
 #include "playtest/verbs.h"
+#include "shell/save/user_data.h"
 
 int main(int argc, char** argv) {
   using namespace Playtest;
-  constexpr int kLevelCount = 8;
 
   Request request;
   for (int i = 0; i < argc; ++i) request.commandLine += std::string(i > 0 ? " " : "") + argv[i];
@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
   play->add_option("--level", request.level)->required()->check(CLI::Range(1, kLevelCount));
   auto* monkey =
       play->add_option("--monkey", request.monkeySeconds, "Seconds of random input to mix in");
+  play->add_flag("--menus", request.monkeyOnMenus,
+                 "The monkey also plays over the menus and advert screens");
   play->add_option("--shots", request.shotsFolder, "Folder for pictures");
   play->add_flag("--advert-unlock", request.unlocksByAdvert,
                  "First unlock an item by watching an advert");
@@ -38,6 +40,11 @@ int main(int argc, char** argv) {
   subject->add_option("--level", request.level)->check(CLI::Range(1, kLevelCount));
   subject->add_option("--sample", request.name);
 
+  auto* soak = options.add_subcommand("soak", "Play every level lap after lap in one run");
+  soak->add_option("--laps", request.laps)->check(CLI::Range(2, 100));
+  soak->add_flag("--draw", request.draws, "Draw every frame, so that pictures are held too");
+  soak->add_option("--monkey", request.monkeySeconds, "Seconds of random input in each level");
+
   auto* show = options.add_subcommand("show", "Picture a scene, sample, template or skeleton");
   show->add_option("name", request.name)->required();
   show->add_option("--shots", request.shotsFolder, "Folder for pictures")->required();
@@ -46,7 +53,11 @@ int main(int argc, char** argv) {
   try {
     request.game.size = App::ParseScreenSize(size);
     if (request.game.inWindow) request.game.pace = Engine::Pace::Free;
-    const auto run = *check ? RunCheck : *play ? RunPlay : *bench ? RunBench : RunShow;
+    const auto run = *check   ? RunCheck
+                     : *play  ? RunPlay
+                     : *bench ? RunBench
+                     : *soak  ? RunSoak
+                              : RunShow;
     return run(request) ? 0 : 1;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

@@ -15,9 +15,11 @@ bool TakesPointer(const SceneObject& object) {
 }  // namespace
 
 void Monkey::Play(float seconds, const std::function<bool()>& goOn) {
+  _goOn = &goOn;
   for (const double end = Time::UnscaledNow() + seconds; Time::UnscaledNow() < end && goOn();) {
     DoSomething();
   }
+  _goOn = nullptr;
 }
 
 void Monkey::DoSomething() {
@@ -26,7 +28,9 @@ void Monkey::DoSomething() {
     _player.Tap(PointToPress());
   } else if (roll < 40) {
     const Vec2 point = PointToPress();
-    for (int taps = _random.Range(2, 5); taps > 0 && !IsAvoided(point); --taps) _player.Tap(point);
+    for (int taps = _random.Range(2, 5); taps > 0 && GoesOn() && !IsAvoided(point); --taps) {
+      _player.Tap(point);
+    }
   } else if (roll < 85) {
     Scribble();
   } else {
@@ -36,7 +40,7 @@ void Monkey::DoSomething() {
 
 void Monkey::Scribble() {
   _player.Press(PointToPress());
-  for (int strokes = _random.Range(1, 4); strokes > 0; --strokes) {
+  for (int strokes = _random.Range(1, 4); strokes > 0 && GoesOn(); --strokes) {
     const Vec2 nearby = _player.Finger() + _random.InsideUnitCircle() * 2.0f;
     const Vec2 to = _random.Range(0, 3) == 0 ? nearby : AnyPoint();
     _player.MoveTo(to, _random.Range(0.0f, 0.4f));
@@ -61,6 +65,7 @@ void Monkey::Scribble() {
 
 void Monkey::TouchWithSecondFinger() {
   _player.Wait(_random.Range(0.0f, 0.5f));
+  if (!GoesOn()) return;
   const Vec2 point = WorldToScreen(PointToPress());
   _player.Game().Send({InputEvent::Kind::Press, point, kSecondFinger});
   _player.Wait(_random.Range(0.05f, 0.3f));
@@ -82,6 +87,9 @@ Vec2 Monkey::AnyPoint() {
   const Rect area = areas.empty() ? view : _random.Pick(areas);
   return area.At({_random.Range(0.0f, 1.0f), _random.Range(0.0f, 1.0f)});
 }
+
+// The next screen may come in the middle of a gesture, and it is not the monkey's to touch.
+bool Monkey::GoesOn() const { return !_goOn || (*_goOn)(); }
 
 Vec2 Monkey::PointToPress() {
   for (;;) {

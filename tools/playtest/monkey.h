@@ -21,10 +21,13 @@ class Monkey {
   Vec2 AnyPoint();
   Vec2 PointToPress();
   bool IsAvoided(Vec2 point) const;
+  bool GoesOn() const;
 
   Player& _player;
   RandomGenerator _random;
   std::vector<std::string> _avoided;
+  // The condition of the burst that is under way.
+  const std::function<bool()>* _goOn = nullptr;
 };
 
 }  // namespace Playtest

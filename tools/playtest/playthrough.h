@@ -12,6 +12,8 @@ class Playthrough {
   struct Options {
     int level = 1;
     float monkeySeconds = 0;
+    // The monkey also plays over the menus and the advert screens, for as long again.
+    bool monkeyOnMenus = false;
     // Empty for no pictures.
     std::filesystem::path shotsFolder;
   };
@@ -21,6 +23,7 @@ class Playthrough {
     int starsGained = 0;
     double gameSeconds = 0;
     double monkeySeconds = 0;
+    double menuMonkeySeconds = 0;
     // Where it ended.
     std::string phase;
   };
@@ -40,9 +43,12 @@ class Playthrough {
 
  private:
   struct Extras;
+  struct Burster;
 
   bool Repeat(const std::function<void()>& act, const std::function<bool()>& done, double seconds);
   void LetMonkeyPlay();
+  void LetMonkeyPlayOnScreens();
+  void Burst(Burster& burster, const std::string& phase, const std::function<bool()>& goOn);
 
   Player& _player;
   Options _options;

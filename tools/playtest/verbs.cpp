@@ -8,6 +8,7 @@
 #include "playtest/bots/menu_bot.h"
 #include "playtest/playthrough.h"
 #include "playtest/show.h"
+#include "playtest/soak.h"
 
 namespace Playtest {
 namespace {
@@ -16,6 +17,8 @@ using Report = nlohmann::ordered_json;
 
 constexpr int kSampleFrames = 600;
 constexpr std::size_t kMostErrorsShown = 40;
+// How much the process may grow between the first lap and the last.
+constexpr double kMostGrowthPercent = 5;
 
 double Rounded(double value) { return std::round(value * 1000) / 1000; }
 
@@ -40,7 +43,8 @@ bool Run(const Request& request, const std::function<bool(Player&, Report&)>& ve
 }
 
 bool PlayLevel(const Request& request, Player& player, Report& report) {
-  Playthrough playthrough(player, {request.level, request.monkeySeconds, request.shotsFolder});
+  Playthrough playthrough(
+      player, {request.level, request.monkeySeconds, request.monkeyOnMenus, request.shotsFolder});
   bool isUnlocked = true;
   if (request.unlocksByAdvert) {
     isUnlocked = playthrough.EnterLevel() && UnlockByAdvert(player);
@@ -51,6 +55,7 @@ bool PlayLevel(const Request& request, Player& player, Report& report) {
   report["stars_gained"] = result.starsGained;
   report["game_seconds"] = Rounded(result.gameSeconds);
   if (request.monkeySeconds > 0) report["monkey_seconds"] = Rounded(result.monkeySeconds);
+  if (request.monkeyOnMenus) report["menu_monkey_seconds"] = Rounded(result.menuMonkeySeconds);
   if (!result.won) report["stuck_in"] = result.phase;
   report["interstitials"] = std::ranges::count_if(
       player.Game().Outside().standIns.analytics->EventNames(),
@@ -97,6 +102,31 @@ bool RunShow(const Request& request) {
   return Run(request, [&request](Player& player, Report&) {
     Show(player, request.name, request.shotsFolder);
     return true;
+  });
+}
+
+bool RunSoak(const Request& request) {
+  return Run(request, [&request](Player& player, Report& report) {
+    if (request.draws) player.Game().DrawEveryFrame();
+    const auto laps = Soak(player, request.laps, request.monkeySeconds);
+    bool allWon = true;
+    for (const LapFigures& lap : laps) {
+      report["laps"].push_back({{"won", lap.allWon},
+                                {"resident_mb", Rounded(lap.residentMb)},
+                                {"heap_mb", Rounded(lap.heapMb)},
+                                {"items_owned", lap.itemsOwned},
+                                {"stars", lap.stars}});
+      allWon = allWon && lap.allWon;
+    }
+    // From the end of the first lap to the end of the last.
+    const auto growth = [&laps](double LapFigures::*figure) {
+      return Rounded((laps.back().*figure / (laps.front().*figure) - 1) * 100);
+    };
+    const double residentGrowth = growth(&LapFigures::residentMb);
+    report["resident_growth_percent"] = residentGrowth;
+    // The address sanitizer's allocator tells nothing.
+    if (laps.front().heapMb > 0) report["heap_growth_percent"] = growth(&LapFigures::heapMb);
+    return allWon && residentGrowth <= kMostGrowthPercent;
   });
 }
 

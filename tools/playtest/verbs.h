@@ -11,6 +11,9 @@ struct Request {
   int level = 0;
   float monkeySeconds = 0;
   bool unlocksByAdvert = false;
+  bool monkeyOnMenus = false;
+  int laps = 3;
+  bool draws = false;
   std::string name;
   std::string shotsFolder;
   bool verbose = false;
@@ -22,5 +25,6 @@ bool RunCheck(const Request& request);
 bool RunPlay(const Request& request);
 bool RunBench(const Request& request);
 bool RunShow(const Request& request);
+bool RunSoak(const Request& request);
 
 }  // namespace Playtest

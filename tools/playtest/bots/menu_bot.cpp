@@ -22,10 +22,20 @@ void SwipeTowards(Player& player, Ref<SceneObject> tile) {
 
 }  // namespace
 
+std::string TileName(int level) { return "Tile" + std::to_string(level); }
+
+// The monkey may have opened a level that is not the bot's, and a child would go back from it.
+void StepTowardsLevelSelect(Player& player) {
+  if (IsInLevel()) {
+    player.TapOn(SceneObject::Find(kBackButtonName));
+  } else if (!player.TapOn(SceneObject::Find("SkipButton"))) {
+    player.TapOn(SceneObject::Find("PlayButton"));
+  }
+}
+
 void StepTowardsLevel(Player& player, int level) {
-  if (player.TapOn(SceneObject::Find("SkipButton"))) return;
-  if (player.TapOn(SceneObject::Find("PlayButton")) || !IsAtLevelSelect()) return;
-  const Ref<SceneObject> tile = SceneObject::Find("Tile" + std::to_string(level));
+  if (!IsAtLevelSelect()) return StepTowardsLevelSelect(player);
+  const Ref<SceneObject> tile = SceneObject::Find(TileName(level));
   if (VisibleWorld().Contains(PositionOf(tile))) {
     player.TapOn(tile);
   } else {
@@ -33,7 +43,17 @@ void StepTowardsLevel(Player& player, int level) {
   }
 }
 
+std::string AdvertPhase() {
+  // Topmost first.
+  for (const char* panel : {"LocalAdCard", "ParentalGate", "HouseInterstitial", "HouseRewardVideo",
+                            "RewardInterPopup"}) {
+    if (SceneObject::Find(panel)) return panel;
+  }
+  return SceneObject::Find("CloseButton") ? "Advert" : "";
+}
+
 std::string MenuPhase() {
+  if (std::string advert = AdvertPhase(); !advert.empty()) return advert;
   for (const char* panel : {"Video", "Ride", "Title", "LevelSelect"}) {
     if (SceneObject::Find(panel)) return panel;
   }
@@ -41,6 +61,8 @@ std::string MenuPhase() {
 }
 
 bool IsInLevel() { return Scenes::ActiveName() == SceneNames::kGameplay; }
+
+int LevelInPlay() { return IsInLevel() ? LocalDataManager::Instance().userData._chosenLevel : 0; }
 
 bool IsAtLevelSelect() { return TouchPoint(SceneObject::Find("LevelSelect")).has_value(); }
 

@@ -7,12 +7,22 @@ namespace Playtest {
 // The button that leaves a level without winning it.
 constexpr const char* kBackButtonName = "BackButton";
 
-// Does the next thing on the way from launch, or from the level select, to that level.
+// The level select's tile that opens that level.
+std::string TileName(int level);
+
+// Does the next thing on the way from wherever the game is to that level. Call it while another
+// level, or none, is in play.
 void StepTowardsLevel(Player& player, int level);
-// A short name for the menu screen that is showing.
+// Does the next thing on the way from launch, the title or a level to the level select.
+void StepTowardsLevelSelect(Player& player);
+// A short name for the menu or advert screen that is showing.
 std::string MenuPhase();
+// The name of the advert screen that is up, or an empty one.
+std::string AdvertPhase();
 
 bool IsInLevel();
+// The level that is being played, or 0.
+int LevelInPlay();
 bool IsAtLevelSelect();
 int StarTotal();
 

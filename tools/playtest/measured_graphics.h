@@ -43,11 +43,10 @@ class MeasuredGraphics : public Platform::SdlGraphics {
   void DrawTriangles(Engine::GpuTexture* texture, bool opaque,
                      std::span<const Engine::Vertex> vertices,
                      std::span<const int> indices) override {
-    {
-      const Stopwatch stopwatch(milliseconds);
-      ++drawCalls;
-      SdlGraphics::DrawTriangles(texture, opaque, vertices, indices);
-    }
+    // The counting of pixels is timed with the drawing, so that it is not taken for the game's own.
+    const Stopwatch stopwatch(milliseconds);
+    ++drawCalls;
+    SdlGraphics::DrawTriangles(texture, opaque, vertices, indices);
     for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
       (opaque ? opaquePixels : blendedPixels) += AreaInside(
           _viewport, {vertices[indices[corner]].position, vertices[indices[corner + 1]].position,

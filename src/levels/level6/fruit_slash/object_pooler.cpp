@@ -26,29 +26,25 @@ void ObjectPooler::OnFieldsBound() {
 }
 
 void ObjectPooler::Start() {
-  _pools.clear();
+  _pools.Clear();
   for (const PooledObject& pooled : _pooledObjects) {
-    std::deque<Ref<Target>>& queue = _pools.emplace_back();
-    for (int i = 0; i < pooled.Size(); ++i) {
+    _pools.Add(pooled.Size(), [&] {
       const Ref<SceneObject> copy = Instantiate(pooled.Prefab(), &object(), transform().Position());
       copy->Hide();
       const Ref<Target> target = *copy->GetComponent<Target>();
       target->SetRemoveObjectParent(_removeObjectsParent);
-      queue.push_back(target);
-    }
+      return target;
+    });
   }
 }
 
 Ref<Target> ObjectPooler::GetFromPool(int poolIndex) {
-  std::deque<Ref<Target>>& queue = _pools.at(poolIndex);
-  const Ref<Target> target = queue.front();
-  queue.pop_front();
+  const Ref<Target> target = _pools.Next(poolIndex);
   const Vec3 origin = transform().Position();
   const Vec3 spawnPoint{Random::Range(origin.x - kSpawnLeft, origin.x + kSpawnRight), origin.y, 0};
   target->transform().SetPosition(spawnPoint);
   target->SetDefaultPos(spawnPoint);
   target->object().Show();
-  queue.push_back(target);
   return target;
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <deque>
-
 #include "engine/prelude.h"
 #include "levels/level6/fruit_slash/target.h"
+#include "toolkit/common/rotating_pools.h"
 
 namespace FruitSlash {
 
@@ -32,7 +31,7 @@ class ObjectPooler : public Component {
  private:
   std::vector<PooledObject> _pooledObjects;
   Ref<SceneObject> _removeObjectsParent;
-  std::vector<std::deque<Ref<Target>>> _pools;
+  ORU::Common::RotatingPools<Ref<Target>> _pools;
 };
 
 }  // namespace FruitSlash

@@ -2,8 +2,11 @@
 
 namespace {
 
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 using Kind = InputEvent::Kind;
 
 class Pointer : public GameTest {
@@ -153,6 +156,24 @@ TEST_F(Pointer, ANewFingerTakesOverOnlyFromOneThatIsLyingStill) {
   Wait(1);
   player().Release();
   EXPECT_THAT(Events(), ElementsAre("Palm up", "Toy down", "Toy up", "Toy click"));
+}
+
+TEST_F(Pointer, AFingerInMidDragKeepsItWhenAnotherLands) {
+  Input::SetMultiTouch(false);
+  Square("Item", 0);
+  Square("Toy", 500);
+  player().Press({0, 0});
+  player().MoveTo({1, 0}, 0.5f);
+  Events();
+  for (int step = 1; step <= 30; ++step) {
+    Post(Kind::Move, {1 + 0.1f * static_cast<float>(step), 0});
+    if (step == 10) Post(Kind::Press, {5, 0}, 1);
+    Step();
+  }
+  Post(Kind::Release, {5, 0}, 1);
+  Step();
+  EXPECT_THAT(Events(), AllOf(SizeIs(30), Each("Item drag")));
+  EXPECT_THAT(Input::PointerWorldPosition(), IsAt(4, 0));
 }
 
 TEST_F(Pointer, EnterAndExitFollowAFingerThatIsDown) {

@@ -1,8 +1,7 @@
 #include "toolkit/uiextend/scroll_infinity.h"
 
-#include "toolkit/uiextend/scroll_item_base.h"
-
 #include "support/game_test.h"
+#include "toolkit/uiextend/scroll_item_base.h"
 
 namespace {
 

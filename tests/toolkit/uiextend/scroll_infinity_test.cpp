@@ -1,6 +1,7 @@
 #include "toolkit/uiextend/scroll_infinity.h"
 
 #include "support/game_test.h"
+#include "toolkit/uiextend/scroll_item_base.h"
 
 namespace {
 
@@ -10,15 +11,16 @@ using State = ScrollInfinity::State;
 // Five items 220 high, 40 apart, in a mask 1000 high; canvas units are 0.01 world units.
 class ScrollInfinityTest : public GameTest {
  protected:
-  void Build(bool isAutoMove) {
+  // A staying strip only moves; it brings nothing round.
+  void Build(bool isAutoMove, bool isStay = false) {
     Spawn(fmt::format(R"({{
       name: Strip, rect: {{size: [300, 1000]}}, image: {{color: "#ffffff60"}},
       components: {{EventTrigger: {{}}, ORU.UIExtend.ScrollInfinity: {{
         maskTrans: Mask, litmitPoint: Limit, eventTrigger: ., itemCount: 5, spacing: 40,
-        itemTemplate: samples/parts/scroll_item, isAutoMove: {}, initAwake: true}}}},
+        itemTemplate: samples/parts/scroll_item, isAutoMove: {}, _isStay: {}, initAwake: true}}}},
       children: [{{name: Mask, rect: {{anchor: stretch}}, components: {{Mask: {{}}}}}},
                  {{name: Limit, rect: {{pos: [0, 640]}}}}]}})",
-                      isAutoMove));
+                      isAutoMove, isStay));
     _strip = Named<ScrollInfinity>("Strip");
   }
 
@@ -132,6 +134,28 @@ TEST_F(ScrollInfinityTest, AFingerThatStraysSidewaysWhileScrollingStopsTheScroll
   player().MoveTo(press + Vec2(2.5f, -3));
   EXPECT_THAT(PositionOf(Named("1")), IsAt(atBreak.x, atBreak.y));
   player().Release();
+}
+
+// As the snowman's hats are: each item comes out at the first move, whichever way it goes.
+TEST_F(ScrollInfinityTest, OnAStayingStripStayingItemsComeOutAndTheRestOnlyMoves) {
+  Build(false, true);
+  for (const auto& item : Named("Mask")->ChildList()) {
+    item->GetComponent<ORU::UIExtend::ScrollItemBase>()->SetIsStay(true);
+  }
+  const Vec2 slot = PositionOf(Named("1"));
+  player().Press(slot);
+  player().MoveTo(slot + Vec2(0, 0.6f), 0);
+  EXPECT_EQ(_strip->CurrentState(), State::Drag);
+  EXPECT_EQ(Named("1")->Parent(), Named("Strip"));
+  EXPECT_NEAR(PositionOf(Named("2")).y, slot.y - 2.6f, 1e-4f) << "nothing scrolled";
+  player().Release();
+  EXPECT_EQ(Named("Mask")->Child(1), Named("1"));
+
+  _strip->Move(4);
+  _strip->UpdateMoveDir({0, 4});
+  EXPECT_EQ(Named("Mask")->Child(0)->Name(), "0") << "past the limit, and still first";
+  EXPECT_GT(AnchoredY("0"), 640);
+  EXPECT_EQ(_strip->CurrentState(), State::None);
 }
 
 }  // namespace

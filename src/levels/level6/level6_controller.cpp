@@ -318,6 +318,8 @@ void Level6_Controller::ThrowLastWood() {
       .OnComplete(this, [this] {
         if (_isDoneLastWood || !_lastWood->IsActiveInHierarchy()) return;
         _isDoneLastWood = true;
+        // Until now it was on its way up, past the advert banner.
+        _lastWood->GetComponent<Image>()->SetRaycastTarget(true);
         _lastWoodHandTurtorial->Show();
         MoveLastWoodTurtorial();
         _lastWoodGlowingVFX->transform().SetPosition(_lastWood->transform().Position());

@@ -1,4 +1,5 @@
 #include "campfire_fixture.h"
+#include "playtest/reach_check.h"
 
 namespace {
 
@@ -36,6 +37,30 @@ TEST_F(Level6LastWood, LeftAloneItBurstsAndStepOneStillBegins) {
   Wait(0.4f);
   EXPECT_TRUE(IsShown("Step1"));
   EXPECT_EQ(Stars(), before);
+}
+
+// The tallest screen shows the most of the stage's foot, where the banner lies.
+class Level6LastWoodAtFourByThree : public CampfireTest {
+ protected:
+  void SetUp() override {
+    Restart({.size = {1440, 1080}});
+    CampfireTest::SetUp();
+  }
+};
+
+TEST_F(Level6LastWoodAtFourByThree, ItCanBeTouchedOnlyOnceItHasRisenClearOfTheBanner) {
+  using Playtest::TouchPoint;
+  using testing::HasSubstr;
+  StartTimedPhase();
+  Wait(kToEnd);
+  ASSERT_TRUE(WaitFor("LastWoodPanel", 3));
+  const auto wood = Named("LastWood");
+  for (int frame = 0; frame < 150 && !TouchPoint(wood); ++frame) {
+    EXPECT_THAT(Playtest::ReachFaults(), Not(Contains(HasSubstr("LastWood"))));
+    Step();
+  }
+  EXPECT_TRUE(TouchPoint(wood)) << "it takes touches once it has risen";
+  EXPECT_THAT(Playtest::ReachFaults(), Not(Contains(HasSubstr("LastWood"))));
 }
 
 }  // namespace

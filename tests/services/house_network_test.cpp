@@ -233,7 +233,7 @@ TEST_F(HouseNetwork, ASlowServerHoldsUpNoFrame) {
   StepUntil([&] { return House().HasAdsFromServer(); }, "adverts ready");
 }
 
-TEST_F(HouseNetwork, OnlyWebAddressesAreFollowed) {
+TEST_F(HouseNetwork, OnlyWebAddressesAreFollowedAndAMissingLinkIsNoError) {
   ServeEverything();
   server->Serve("/api/v1/ad-get/", {AdvertList({.installLink = "file:///etc/passwd"})});
   StepUntil([&] { return House().HasAdsFromServer(); }, "adverts ready");
@@ -242,6 +242,20 @@ TEST_F(HouseNetwork, OnlyWebAddressesAreFollowed) {
   ASSERT_TRUE(player().TapOn(Named("HouseInterstitial")->FindInside("Banner")));
   EXPECT_TRUE(game().Outside().device->openedUrls.empty());
   EXPECT_THAT(game().TakeErrors(), Contains(HasSubstr("not an http or https address")));
+
+  Run();
+  ServeEverything();
+  server->Serve("/api/v1/ad-get/", {AdvertList({.installLink = ""})});
+  StepUntil([&] { return House().HasAdsFromServer(); }, "adverts ready");
+  Ads().ShowInterstitial("");
+  Step();
+  const int clicks = Services::Get<KeyValueStore>().GetInt(ConstValue::ClickKezAdCountKey);
+  ASSERT_TRUE(player().TapOn(Named("HouseInterstitial")->FindInside("DownloadButton")));
+  EXPECT_TRUE(game().Outside().device->openedUrls.empty());
+  EXPECT_TRUE(game().TakeErrors().empty()) << "a missing link is no error";
+  EXPECT_TRUE(Logged("has no link to open"));
+  EXPECT_EQ(Services::Get<KeyValueStore>().GetInt(ConstValue::ClickKezAdCountKey), clicks + 1)
+      << "the tap still counts as a click";
 
   Run();
   ServeEverything();

@@ -3,6 +3,7 @@
 #include "engine/data/scenes.h"
 #include "engine/io/http.h"
 #include "engine/io/key_value_store.h"
+#include "engine/ui/raw_image.h"
 #include "playtest/bots/menu_bot.h"
 #include "sdk/local_messaging.h"
 #include "services/ads/const_value.h"
@@ -154,9 +155,16 @@ TEST_F(HouseNetwork, ARewardedVideoPaysOnlyWhenWatchedToTheEndEvenIfTheVideoIsDa
   EXPECT_TRUE(Shows("StopPopup")) << "the minute's pause does not count as watching";
   tap("ResumeButton");
   Wait(4);
+  const auto videoAlpha = [] {
+    return Named("HouseRewardVideo")->FindInside("Video")->GetComponent<RawImage>()->Alpha();
+  };
+  EXPECT_TRUE(Shows("EndCard"));
+  EXPECT_EQ(videoAlpha(), 0) << "the end card has the stage to itself";
   tap("CloseButton");
   EXPECT_THAT(heard, testing::ElementsAre("success", "closed"));
   EXPECT_FALSE(Shows("HouseRewardVideo"));
+  show();
+  EXPECT_EQ(videoAlpha(), 1) << "the next showing plays the video again";
   EXPECT_FALSE(game().TakeErrors().empty()) << "the damaged video was logged";
 }
 

@@ -3,6 +3,7 @@
 #include "engine/data/scenes.h"
 #include "engine/io/http.h"
 #include "engine/io/key_value_store.h"
+#include "engine/ui/raw_image.h"
 #include "playtest/bots/menu_bot.h"
 #include "sdk/local_messaging.h"
 #include "services/ads/const_value.h"
@@ -154,9 +155,16 @@ TEST_F(HouseNetwork, ARewardedVideoPaysOnlyWhenWatchedToTheEndEvenIfTheVideoIsDa
   EXPECT_TRUE(Shows("StopPopup")) << "the minute's pause does not count as watching";
   tap("ResumeButton");
   Wait(4);
+  const auto videoAlpha = [] {
+    return Named("HouseRewardVideo")->FindInside("Video")->GetComponent<RawImage>()->Alpha();
+  };
+  EXPECT_TRUE(Shows("EndCard"));
+  EXPECT_EQ(videoAlpha(), 0) << "the end card has the stage to itself";
   tap("CloseButton");
   EXPECT_THAT(heard, testing::ElementsAre("success", "closed"));
   EXPECT_FALSE(Shows("HouseRewardVideo"));
+  show();
+  EXPECT_EQ(videoAlpha(), 1) << "the next showing plays the video again";
   EXPECT_FALSE(game().TakeErrors().empty()) << "the damaged video was logged";
 }
 
@@ -233,7 +241,7 @@ TEST_F(HouseNetwork, ASlowServerHoldsUpNoFrame) {
   StepUntil([&] { return House().HasAdsFromServer(); }, "adverts ready");
 }
 
-TEST_F(HouseNetwork, OnlyWebAddressesAreFollowed) {
+TEST_F(HouseNetwork, OnlyWebAddressesAreFollowedAndAMissingLinkIsNoError) {
   ServeEverything();
   server->Serve("/api/v1/ad-get/", {AdvertList({.installLink = "file:///etc/passwd"})});
   StepUntil([&] { return House().HasAdsFromServer(); }, "adverts ready");
@@ -242,6 +250,20 @@ TEST_F(HouseNetwork, OnlyWebAddressesAreFollowed) {
   ASSERT_TRUE(player().TapOn(Named("HouseInterstitial")->FindInside("Banner")));
   EXPECT_TRUE(game().Outside().device->openedUrls.empty());
   EXPECT_THAT(game().TakeErrors(), Contains(HasSubstr("not an http or https address")));
+
+  Run();
+  ServeEverything();
+  server->Serve("/api/v1/ad-get/", {AdvertList({.installLink = ""})});
+  StepUntil([&] { return House().HasAdsFromServer(); }, "adverts ready");
+  Ads().ShowInterstitial("");
+  Step();
+  const int clicks = Services::Get<KeyValueStore>().GetInt(ConstValue::ClickKezAdCountKey);
+  ASSERT_TRUE(player().TapOn(Named("HouseInterstitial")->FindInside("DownloadButton")));
+  EXPECT_TRUE(game().Outside().device->openedUrls.empty());
+  EXPECT_TRUE(game().TakeErrors().empty()) << "a missing link is no error";
+  EXPECT_TRUE(Logged("has no link to open"));
+  EXPECT_EQ(Services::Get<KeyValueStore>().GetInt(ConstValue::ClickKezAdCountKey), clicks + 1)
+      << "the tap still counts as a click";
 
   Run();
   ServeEverything();

@@ -50,7 +50,7 @@ std::string HouseServerTest::AdvertList(const Changes& changes) const {
           "icon": "{}", "banner": "{}", "video_url": "{}", "install_url": "{}"}}]}})",
       changes.title, changes.icon.empty() ? server->Url("/files/icon.jpg") : changes.icon,
       server->Url("/files/banner.jpg"), server->Url("/files/video.mp4"),
-      changes.installLink.empty() ? kInstallLink : changes.installLink);
+      changes.installLink.value_or(kInstallLink));
 }
 
 std::string HouseServerTest::AdvertList() const { return AdvertList(Changes()); }

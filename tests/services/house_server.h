@@ -31,7 +31,7 @@ class HouseServerTest : public GameTest {
   struct Changes {
     std::string title = "Pellowick";
     std::string icon;
-    std::string installLink;
+    std::optional<std::string> installLink;
   };
   // The "ad-get" reply, with one advert.
   std::string AdvertList(const Changes& changes) const;

@@ -32,7 +32,11 @@ void AdsFormatBase::Present(const AdAsset& asset) {
   nameText->SetText(asset.NameGame());
 }
 
-void AdsFormatBase::Callback_OpenStore() { Services::Get<Device>().OpenUrl(urlGame); }
+// An advert without a link is the server's slip, not the child's: there is just nothing to open.
+void AdsFormatBase::Callback_OpenStore() {
+  if (urlGame.empty()) return Log::Warning("The house advert has no link to open");
+  Services::Get<Device>().OpenUrl(urlGame);
+}
 
 void AdsFormatBase::TrackingShowAds(bool isInterAds, const std::string& showPos) {
   if (isInterAds) {

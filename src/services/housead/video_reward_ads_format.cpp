@@ -39,9 +39,9 @@ void VideoRewardAdsFormat::Describe(Fields& fields) {
 
 void VideoRewardAdsFormat::Init() {
   using Self = VideoRewardAdsFormat;
-  const SceneObject& videoArea = bannerVideo_VideoPlayer->object();
-  videoArea.GetComponent<RawImage>()->SetTexture(bannerVideo_VideoPlayer->GetTexture());
-  videoArea.GetComponent<Button>()->onClick.Set(this, &Self::Callback_OpenStore);
+  VideoPicture()->SetTexture(bannerVideo_VideoPlayer->GetTexture());
+  bannerVideo_VideoPlayer->object().GetComponent<Button>()->onClick.Set(this,
+                                                                        &Self::Callback_OpenStore);
   downloadBtn->onClick.Set(this, &Self::Callback_OpenStore);
   closeBtn->onClick.Set(this, &Self::OnClickClose);
   stopAdsPopup->ResumeBtn().onClick.Set(this, [this] {
@@ -78,8 +78,13 @@ Routine VideoRewardAdsFormat::PrepareAndPlay(std::string videoFile) {
   bannerVideo_KeepRatio->Resize();
 }
 
+Ref<RawImage> VideoRewardAdsFormat::VideoPicture() const {
+  return bannerVideo_VideoPlayer->object().GetComponent<RawImage>();
+}
+
 void VideoRewardAdsFormat::OnCountdownStart() {
   PauseGame();
+  Master::ChangeAlpha(VideoPicture(), 1);
   Master::ChangeAlpha(close_XIcon, kDimmedCrossAlpha);
   bannerImage_Image->object().Hide();
   close_Cover->SetSizeDelta(remainSize);
@@ -100,6 +105,8 @@ void VideoRewardAdsFormat::OnCountdownDone() {
   if (bannerVideo_VideoPlayer->IsPlaying()) bannerVideo_VideoPlayer->Stop();
   // The last second still ticks under the popup, whose stop button would forfeit an earned reward.
   stopAdsPopup->ClosePopUp();
+  // An end card of another shape than the video would leave the video's last frame peeking out.
+  Master::ChangeAlpha(VideoPicture(), 0);
   bannerImage_Image->object().Show();
   TweenChangeAlphaImage(bannerImage_Image, 0, 1, kEndCardFadeSeconds, /*isUsingUnscaleTime=*/true);
   close_RewardText->object().Show();

@@ -4,6 +4,7 @@
 
 #include "engine/media/video_player.h"
 #include "engine/prelude.h"
+#include "engine/ui/raw_image.h"
 #include "services/housead/ads_format_base.h"
 #include "toolkit/common/keep_ratio.h"
 #include "toolkit/common/timer.h"
@@ -45,6 +46,7 @@ class VideoRewardAdsFormat : public AdsFormatBase {
  private:
   void Init();
   Routine PrepareAndPlay(std::string videoFile);
+  Ref<RawImage> VideoPicture() const;
   void OnCountdownStart();
   void OnCountdownTick(int secondsLeft);
   void OnCountdownDone();

@@ -60,11 +60,9 @@ class ThirdTentController : public TentSequencer<ThirdTentController> {
   void OnChangeToRightSide() { onChangeToRightSide.Raise(); }
   void OnChangeToLeftSide() { onChangeToLeftSide.Raise(); }
 
- protected:
-  void Start() override;
-
  private:
-  void ShowSecondStep() { ShowStep(1); }
+  friend TentSequencer;
+
   void ShowThirdStep(int chosenSkinId);
 
   static inline StaticEvent<> onPointerClickPump;

@@ -8,15 +8,16 @@ namespace Level5::ThirdTent {
 // own: others subscribe and raise them only through these operations.
 class ThirdTentController : public TentSequencer<ThirdTentController> {
  public:
-  template <class... Args>
-  using Handler = std::function<void(Args...)>;
-
   ThirdTentController() : TentSequencer(Stacking::OneAlone) {}
 
   // Each subscriber is dropped with `owner`; unsubscribing removes that owner's method.
   template <class Self, class Method>
   static void SubscribePointerClickPump(Self owner, Method method) {
     onPointerClickPump.Add(owner, method);
+  }
+  template <class Method>
+  static void UnsubscribePointerClickPump(Owner owner, Method method) {
+    onPointerClickPump.Remove(owner, method);
   }
   template <class Self, class Method>
   static void SubscribeDragHang(Self owner, Method method) {
@@ -43,12 +44,36 @@ class ThirdTentController : public TentSequencer<ThirdTentController> {
     onDropHang.Remove(owner, method);
   }
   template <class Self, class Method>
+  static void SubscribeChangeToStepTwo(Self owner, Method method) {
+    onChangeToStepTwo.Add(owner, method);
+  }
+  template <class Method>
+  static void UnsubscribeChangeToStepTwo(Owner owner, Method method) {
+    onChangeToStepTwo.Remove(owner, method);
+  }
+  template <class Self, class Method>
+  static void SubscribeChangeToStepThree(Self owner, Method method) {
+    onChangeToStepThree.Add(owner, method);
+  }
+  template <class Method>
+  static void UnsubscribeChangeToStepThree(Owner owner, Method method) {
+    onChangeToStepThree.Remove(owner, method);
+  }
+  template <class Self, class Method>
   static void SubscribeChangeToRightSide(Self owner, Method method) {
     onChangeToRightSide.Add(owner, method);
+  }
+  template <class Method>
+  static void UnsubscribeChangeToRightSide(Owner owner, Method method) {
+    onChangeToRightSide.Remove(owner, method);
   }
   template <class Self, class Method>
   static void SubscribeChangeToLeftSide(Self owner, Method method) {
     onChangeToLeftSide.Add(owner, method);
+  }
+  template <class Method>
+  static void UnsubscribeChangeToLeftSide(Owner owner, Method method) {
+    onChangeToLeftSide.Remove(owner, method);
   }
 
   void OnPointerClickPump() { onPointerClickPump.Raise(); }

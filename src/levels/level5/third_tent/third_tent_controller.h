@@ -11,70 +11,24 @@ class ThirdTentController : public TentSequencer<ThirdTentController> {
   ThirdTentController() : TentSequencer(Stacking::OneAlone) {}
 
   // Each subscriber is dropped with `owner`; unsubscribing removes that owner's method.
-  template <class Self, class Method>
-  static void SubscribePointerClickPump(Self owner, Method method) {
-    onPointerClickPump.Add(owner, method);
+#define LEVEL5_SUBSCRIPTION(Name)                             \
+  template <class Self, class Method>                         \
+  static void Subscribe##Name(Self owner, Method method) {    \
+    on##Name.Add(owner, method);                              \
+  }                                                           \
+  template <class Method>                                     \
+  static void Unsubscribe##Name(Owner owner, Method method) { \
+    on##Name.Remove(owner, method);                           \
   }
-  template <class Method>
-  static void UnsubscribePointerClickPump(Owner owner, Method method) {
-    onPointerClickPump.Remove(owner, method);
-  }
-  template <class Self, class Method>
-  static void SubscribeDragHang(Self owner, Method method) {
-    onDragHang.Add(owner, method);
-  }
-  template <class Method>
-  static void UnsubscribeDragHang(Owner owner, Method method) {
-    onDragHang.Remove(owner, method);
-  }
-  template <class Self, class Method>
-  static void SubscribeEndDragHang(Self owner, Method method) {
-    onEndDragHang.Add(owner, method);
-  }
-  template <class Method>
-  static void UnsubscribeEndDragHang(Owner owner, Method method) {
-    onEndDragHang.Remove(owner, method);
-  }
-  template <class Self, class Method>
-  static void SubscribeDropHang(Self owner, Method method) {
-    onDropHang.Add(owner, method);
-  }
-  template <class Method>
-  static void UnsubscribeDropHang(Owner owner, Method method) {
-    onDropHang.Remove(owner, method);
-  }
-  template <class Self, class Method>
-  static void SubscribeChangeToStepTwo(Self owner, Method method) {
-    onChangeToStepTwo.Add(owner, method);
-  }
-  template <class Method>
-  static void UnsubscribeChangeToStepTwo(Owner owner, Method method) {
-    onChangeToStepTwo.Remove(owner, method);
-  }
-  template <class Self, class Method>
-  static void SubscribeChangeToStepThree(Self owner, Method method) {
-    onChangeToStepThree.Add(owner, method);
-  }
-  template <class Method>
-  static void UnsubscribeChangeToStepThree(Owner owner, Method method) {
-    onChangeToStepThree.Remove(owner, method);
-  }
-  template <class Self, class Method>
-  static void SubscribeChangeToRightSide(Self owner, Method method) {
-    onChangeToRightSide.Add(owner, method);
-  }
-  template <class Method>
-  static void UnsubscribeChangeToRightSide(Owner owner, Method method) {
-    onChangeToRightSide.Remove(owner, method);
-  }
-  template <class Self, class Method>
-  static void SubscribeChangeToLeftSide(Self owner, Method method) {
-    onChangeToLeftSide.Add(owner, method);
-  }
-  template <class Method>
-  static void UnsubscribeChangeToLeftSide(Owner owner, Method method) {
-    onChangeToLeftSide.Remove(owner, method);
-  }
+  LEVEL5_SUBSCRIPTION(PointerClickPump)
+  LEVEL5_SUBSCRIPTION(DragHang)
+  LEVEL5_SUBSCRIPTION(EndDragHang)
+  LEVEL5_SUBSCRIPTION(DropHang)
+  LEVEL5_SUBSCRIPTION(ChangeToStepTwo)
+  LEVEL5_SUBSCRIPTION(ChangeToStepThree)
+  LEVEL5_SUBSCRIPTION(ChangeToRightSide)
+  LEVEL5_SUBSCRIPTION(ChangeToLeftSide)
+#undef LEVEL5_SUBSCRIPTION
 
   void OnPointerClickPump() { onPointerClickPump.Raise(); }
   void OnDragHang(Ref<SceneObject> hang) { onDragHang.Raise(hang); }

@@ -7,7 +7,9 @@
 namespace Level5 {
 
 // Shows a tent's building steps one after another. The first sequencer to wake keeps the slot of
-// its class; a later copy destroys itself.
+// its class; a later copy destroys itself. `Self` has the events `onChangeToStepTwo` and
+// `onChangeToStepThree`, raised when a step is done; the third tent's carries the chosen skin to
+// its own `ShowThirdStep`.
 template <class Self>
 class TentSequencer : public Component {
  public:
@@ -24,12 +26,12 @@ class TentSequencer : public Component {
   void Awake() override { TakeSlot(Ins); }
 
   void Start() override {
-    if (Ins.Get() != this) return;
-    for (const auto& step : _stepList) {
-      if (step) step->Hide();
-    }
-    ShowStep(0);
+    if (Ins.Get() == this) Init();
   }
+
+  void ShowFirstStep() { ShowStep(0); }
+  void ShowSecondStep() { ShowStep(1); }
+  void ShowThirdStep() { ShowStep(2); }
 
   // False when the step is missing or showing already.
   bool ShowStep(int index) {
@@ -48,6 +50,16 @@ class TentSequencer : public Component {
   Ref<SceneObject> StepPanel(int index) const { return _stepList.at(index); }
 
  private:
+  void Init() {
+    Self& self = static_cast<Self&>(*this);
+    self.onChangeToStepTwo.Add(&self, &Self::ShowSecondStep);
+    self.onChangeToStepThree.Add(&self, &Self::ShowThirdStep);
+    for (const auto& step : _stepList) {
+      if (step) step->Hide();
+    }
+    ShowFirstStep();
+  }
+
   std::vector<Ref<SceneObject>> _stepList;
   Stacking _stacking;
 };

@@ -1,7 +1,9 @@
+#include <map>
 #include <set>
 
 #include "level5_fixture.h"
 #include "levels/level5/tent.h"
+#include "toolkit/animation/animation_spine_controller.h"
 
 using Level5::Level5_Controller;
 using Level5::Tent;
@@ -57,6 +59,46 @@ TEST_F(Level5Test, DropsEachTentWithItsSkinAndItsSeats) {
     EXPECT_EQ(look->GetSprite(),
               Controller().TentScriptableObject().Find(open).closeTentSpriteList[2]);
     EXPECT_NEAR(PositionOf(tent).y, PositionOf(Named("Place" + std::to_string(open))).y, 1e-3f);
+  }
+}
+
+TEST_F(Level5Test, EachFriendCheersOnceInItsOwnWayBeforeItMayBeDragged) {
+  using Cheers = std::set<std::string>;
+  const std::map<std::string, Cheers> cheers{
+      {"Dumka", {"Jump_Cheer", "Jump_Win", "Clap_Hand"}},
+      {"Tobrik", {"Special", "Cheer", "Jump_Win", "Clap_Hand"}},
+      {"Juv", {"Order_2", "Cheer", "Jump_Win", "Pose_1", "Clap_Hand"}},
+      {"Sorle", {"Laugh", "Jump_Cheer", "Jump_Win", "Clap_Hand"}},
+      {"Merin", {"Special", "Order_2", "Jump_Win", "Clap_Hand"}},
+  };
+  const auto animationOf = [](const Ref<SceneObject>& friendObject) {
+    return friendObject->Child(0)
+        ->GetComponent<ORU::Animation::AnimationSpineController>()
+        ->CurrentAnim();
+  };
+  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+    OpenLevel(seed);
+    for (int built = 0; built < 3; ++built) {
+      const int open = WaitForPanel();
+      ASSERT_GE(open, 0);
+      Controller().ShowTent(open, 0);
+      Wait(0.1f);
+    }
+    ASSERT_TRUE(player().WaitUntil([] { return Shown("Friends").Get() != nullptr; }, 10));
+    Step();
+    for (const auto& [name, own] : cheers) {
+      const Ref<SceneObject> friendObject = Named("Friends")->FindInside(name);
+      const std::string& animation = animationOf(friendObject);
+      EXPECT_TRUE(own.contains(animation)) << name << ": " << animation;
+      EXPECT_FALSE(Playtest::TouchPoint(friendObject)) << name;
+    }
+    for (const auto& [name, own] : cheers) {
+      const Ref<SceneObject> friendObject = Named("Friends")->FindInside(name);
+      EXPECT_TRUE(
+          player().WaitUntil([&] { return Playtest::TouchPoint(friendObject).has_value(); }, 5))
+          << name;
+      EXPECT_EQ(animationOf(friendObject), "Idle") << name;
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/data/scenes.h"
 #include "level5_fixture.h"
 #include "levels/level5/tent.h"
+#include "support/shell_probes.h"
 #include "toolkit/animation/animation_spine_controller.h"
 
 using Level5::Tent;
@@ -77,6 +78,25 @@ TEST_F(SeatingTest, TheSmallTentTakesOneFriendAndTheOthersTwo) {
   EXPECT_TRUE(TentOf(0)->IsFull());
   ASSERT_TRUE(DropOn("Dumka", 0));
   EXPECT_EQ(TentOf(2)->CountCharacter(), 1);
+}
+
+TEST_F(SeatingTest, JuvSpeaksTheGirlsLinesAndTheOthersTheBoys) {
+  using ShellProbes::IsSoundPlaying;
+  const auto speaking = [](std::initializer_list<const char*> lines) {
+    return std::ranges::any_of(lines, [](const char* line) { return IsSoundPlaying(line); });
+  };
+  const auto quiet = [&] {
+    return !speaking({"ILikeItGirl", "Mainmenu_Voice0", "ILikeItBoy", "Mainmenu_Voice3"});
+  };
+  ASSERT_TRUE(player().WaitUntil(quiet, 10));
+  ASSERT_TRUE(DropOn("Juv", 0));
+  EXPECT_TRUE(speaking({"ILikeItGirl", "Mainmenu_Voice0"}));
+  EXPECT_FALSE(speaking({"ILikeItBoy", "Mainmenu_Voice3"}));
+
+  ASSERT_TRUE(player().WaitUntil(quiet, 10));
+  ASSERT_TRUE(DropOn("Tobrik", 2));
+  EXPECT_TRUE(speaking({"ILikeItBoy", "Mainmenu_Voice3"}));
+  EXPECT_FALSE(speaking({"ILikeItGirl", "Mainmenu_Voice0"}));
 }
 
 TEST_F(SeatingTest, TheLastFriendSeatedPaysFiveStarsAndLeaves) {

@@ -45,6 +45,8 @@ TEST_F(ThirdTentTest, EachTapPumpsOnePictureAndTapsDuringAStrokeAreIgnored) {
 
 TEST_F(ThirdTentTest, AMissedHookBouncesHomeAndTheHungHooksBuildTheTent) {
   ToHooksWithSkin(3);
+  EXPECT_EQ(In("HookStep")->FindInside("Dome")->GetComponent<Image>()->GetSprite()->name,
+            "dome_closed_3");
   const Ref<SceneObject> right = In("RightSide")->FindInside("Hang");
   ASSERT_TRUE(Touchable(right));
   const Vec2 home = WhereIn("RightSide", "Home");

@@ -18,18 +18,6 @@ class FirstTentController : public TentSequencer<FirstTentController> {
   void OnPointerUpHang(const PointerEvent& eventData) { onPointerUpHang.Raise(eventData); }
   void OnChangeToStepTwo() { onChangeToStepTwo.Raise(); }
   void OnChangeToStepThree() { onChangeToStepThree.Raise(); }
-
- protected:
-  void Start() override {
-    if (Ins.Get() != this) return;
-    onChangeToStepTwo.Add(this, &FirstTentController::ShowSecondStep);
-    onChangeToStepThree.Add(this, &FirstTentController::ShowThirdStep);
-    TentSequencer::Start();
-  }
-
- private:
-  void ShowSecondStep() { ShowStep(1); }
-  void ShowThirdStep() { ShowStep(2); }
 };
 
 }  // namespace Level5::FirstTent

@@ -25,18 +25,6 @@ class SecondTentController : public TentSequencer<SecondTentController> {
   void OnDragTape(Ref<SceneObject> tape) { onDragTape.Raise(tape); }
   void OnPointerUpTape(Ref<SceneObject> tape) { onPointerUpTape.Raise(tape); }
   void OnChangeToStepThree() { onChangeToStepThree.Raise(); }
-
- protected:
-  void Start() override {
-    if (Ins.Get() != this) return;
-    onChangeToStepTwo.Add(this, &SecondTentController::ShowSecondStep);
-    onChangeToStepThree.Add(this, &SecondTentController::ShowThirdStep);
-    TentSequencer::Start();
-  }
-
- private:
-  void ShowSecondStep() { ShowStep(1); }
-  void ShowThirdStep() { ShowStep(2); }
 };
 
 }  // namespace Level5::SecondTent

@@ -34,6 +34,7 @@ constexpr int kDrawnOverBy = 3;
 
 void Step2Controller::Describe(Fields& fields) {
   fields.Required("_thirdTentPanel", _thirdTentPanel);
+  fields.Required("_dome", _dome);
   fields.Required("_rightSide", _rightSide);
   fields.Required("_leftSide", _leftSide);
 }
@@ -47,9 +48,18 @@ void Step2Controller::Awake() {
 void Step2Controller::Start() {
   if (Ins.Get() != this) return;
   _tentIndex = kThirdTent;
+  ShowChosenSkin();
   ThirdTentController::SubscribeChangeToRightSide(this, &Step2Controller::ShowRightSide);
   ThirdTentController::SubscribeChangeToLeftSide(this, &Step2Controller::ShowLeftSide);
   ShowRightSide();
+}
+
+void Step2Controller::ShowChosenSkin() {
+  const std::vector<Sprite>& skins =
+      Level5_Controller::Ins->TentScriptableObject().Find(kThirdTent).closeTentSpriteList;
+  if (_chosenSkinId >= 0 && _chosenSkinId < std::ssize(skins)) {
+    _dome->SetSprite(skins[_chosenSkinId]);
+  }
 }
 
 void Step2Controller::ShowRightSide() {

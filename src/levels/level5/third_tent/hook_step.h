@@ -27,8 +27,11 @@ class Step2Controller : public Component {
 
  private:
   void ZoomTo(float anchoredX);
+  void ShowChosenSkin();
 
   Ref<SceneObject> _thirdTentPanel;
+  // The tent being hooked down, dressed in the skin the child just chose.
+  Ref<Image> _dome;
   Ref<SceneObject> _rightSide;
   Ref<SceneObject> _leftSide;
   int _tentIndex = -1;

@@ -4,13 +4,6 @@
 
 namespace Level5::ThirdTent {
 
-void ThirdTentController::Start() {
-  if (Ins.Get() != this) return;
-  onChangeToStepTwo.Add(this, &ThirdTentController::ShowSecondStep);
-  onChangeToStepThree.Add(this, &ThirdTentController::ShowThirdStep);
-  TentSequencer::Start();
-}
-
 void ThirdTentController::ShowThirdStep(int chosenSkinId) {
   if (!ShowStep(2)) return;
   StepPanel(2)->GetComponent<Step2::Step2Controller>()->SetChosenSkinId(chosenSkinId);

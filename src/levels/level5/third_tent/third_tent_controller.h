@@ -8,48 +8,27 @@ namespace Level5::ThirdTent {
 // own: others subscribe and raise them only through these operations.
 class ThirdTentController : public TentSequencer<ThirdTentController> {
  public:
-  template <class... Args>
-  using Handler = std::function<void(Args...)>;
-
   ThirdTentController() : TentSequencer(Stacking::OneAlone) {}
 
   // Each subscriber is dropped with `owner`; unsubscribing removes that owner's method.
-  template <class Self, class Method>
-  static void SubscribePointerClickPump(Self owner, Method method) {
-    onPointerClickPump.Add(owner, method);
+#define LEVEL5_SUBSCRIPTION(Name)                             \
+  template <class Self, class Method>                         \
+  static void Subscribe##Name(Self owner, Method method) {    \
+    on##Name.Add(owner, method);                              \
+  }                                                           \
+  template <class Method>                                     \
+  static void Unsubscribe##Name(Owner owner, Method method) { \
+    on##Name.Remove(owner, method);                           \
   }
-  template <class Self, class Method>
-  static void SubscribeDragHang(Self owner, Method method) {
-    onDragHang.Add(owner, method);
-  }
-  template <class Method>
-  static void UnsubscribeDragHang(Owner owner, Method method) {
-    onDragHang.Remove(owner, method);
-  }
-  template <class Self, class Method>
-  static void SubscribeEndDragHang(Self owner, Method method) {
-    onEndDragHang.Add(owner, method);
-  }
-  template <class Method>
-  static void UnsubscribeEndDragHang(Owner owner, Method method) {
-    onEndDragHang.Remove(owner, method);
-  }
-  template <class Self, class Method>
-  static void SubscribeDropHang(Self owner, Method method) {
-    onDropHang.Add(owner, method);
-  }
-  template <class Method>
-  static void UnsubscribeDropHang(Owner owner, Method method) {
-    onDropHang.Remove(owner, method);
-  }
-  template <class Self, class Method>
-  static void SubscribeChangeToRightSide(Self owner, Method method) {
-    onChangeToRightSide.Add(owner, method);
-  }
-  template <class Self, class Method>
-  static void SubscribeChangeToLeftSide(Self owner, Method method) {
-    onChangeToLeftSide.Add(owner, method);
-  }
+  LEVEL5_SUBSCRIPTION(PointerClickPump)
+  LEVEL5_SUBSCRIPTION(DragHang)
+  LEVEL5_SUBSCRIPTION(EndDragHang)
+  LEVEL5_SUBSCRIPTION(DropHang)
+  LEVEL5_SUBSCRIPTION(ChangeToStepTwo)
+  LEVEL5_SUBSCRIPTION(ChangeToStepThree)
+  LEVEL5_SUBSCRIPTION(ChangeToRightSide)
+  LEVEL5_SUBSCRIPTION(ChangeToLeftSide)
+#undef LEVEL5_SUBSCRIPTION
 
   void OnPointerClickPump() { onPointerClickPump.Raise(); }
   void OnDragHang(Ref<SceneObject> hang) { onDragHang.Raise(hang); }
@@ -60,11 +39,9 @@ class ThirdTentController : public TentSequencer<ThirdTentController> {
   void OnChangeToRightSide() { onChangeToRightSide.Raise(); }
   void OnChangeToLeftSide() { onChangeToLeftSide.Raise(); }
 
- protected:
-  void Start() override;
-
  private:
-  void ShowSecondStep() { ShowStep(1); }
+  friend TentSequencer;
+
   void ShowThirdStep(int chosenSkinId);
 
   static inline StaticEvent<> onPointerClickPump;

@@ -17,7 +17,12 @@ namespace {
 using ShellProbes::IsCurtainUp;
 using ShellProbes::IsShown;
 using ShellProbes::IsSoundPlaying;
+using testing::AllOf;
 using testing::Contains;
+using testing::Each;
+using testing::Ge;
+using testing::IsEmpty;
+using testing::Le;
 using testing::Not;
 
 class IntroRoad : public GameTest {
@@ -53,6 +58,26 @@ class IntroRoad : public GameTest {
     GameManager::Ins->WinningState();
     ASSERT_TRUE(player().WaitUntil([] { return Scenes::ActiveName() == "Intro"; }, 5));
   }
+  // The times at which any of the sounds began, over `seconds` of frames.
+  std::vector<double> Starts(const std::vector<std::string>& names, float seconds) {
+    std::vector<double> starts;
+    std::vector<bool> wasPlaying(names.size());
+    for (const double end = Time::UnscaledNow() + seconds; Time::UnscaledNow() < end;) {
+      Step();
+      for (std::size_t i = 0; i < names.size(); ++i) {
+        const bool playing = IsSoundPlaying(names[i]);
+        if (playing && !wasPlaying[i]) starts.push_back(Time::UnscaledNow());
+        wasPlaying[i] = playing;
+      }
+    }
+    return starts;
+  }
+  static std::vector<double> Gaps(const std::vector<double>& times) {
+    std::vector<double> gaps;
+    for (std::size_t i = 1; i < times.size(); ++i) gaps.push_back(times[i] - times[i - 1]);
+    return gaps;
+  }
+
   void AwaitUncovered() {
     ASSERT_TRUE(player().WaitUntil([] { return !IsCurtainUp(); }, 3));
   }
@@ -104,6 +129,29 @@ TEST_F(IntroRoad, ASkippedRideOpensTheTitleOnceAndTheHomeButtonLeadsBackToIt) {
   ASSERT_TRUE(player().TapOn(Named("PlayButton"))) << "the title takes taps again";
   ASSERT_TRUE(AwaitClear(1));
   EXPECT_FALSE(IsShown("Title"));
+}
+
+TEST_F(IntroRoad, BirdsAndVoicesComeOneAtATimeAndOnlyTheBirdsFollowIntoALevel) {
+  ASSERT_NO_FATAL_FAILURE(OpenLevelSelect());
+  // A second visit to the level select must not start them twice.
+  ASSERT_TRUE(player().TapOn(Named("HomeButton")));
+  ASSERT_TRUE(Await("Title", 0.5f) && AwaitClear(0.5f));
+  ASSERT_TRUE(player().TapOn(Named("PlayButton")));
+  ASSERT_TRUE(AwaitClear(1));
+
+  const std::vector<std::string> voices = {"Mainmenu_Voice0", "Mainmenu_Voice1", "Mainmenu_Voice2",
+                                           "Mainmenu_Voice3", "Mainmenu_Voice4"};
+  const float frame = Playtest::HeadlessGame::kFrameSeconds;
+  const auto birds = Starts({"Mainmenu_BirdSFX"}, 60);
+  EXPECT_GE(birds.size(), 9u);
+  EXPECT_THAT(Gaps(birds), Each(AllOf(Ge(3 - frame), Le(6 + frame))));
+  const auto spoken = Starts(voices, 60);
+  EXPECT_GE(spoken.size(), 7u);
+  EXPECT_THAT(Gaps(spoken), Each(AllOf(Ge(4 - frame), Le(7 + frame))));
+
+  ASSERT_NO_FATAL_FAILURE(ChooseAndPlay("Tile1"));
+  EXPECT_GE(Starts({"Mainmenu_BirdSFX"}, 7).size(), 1u);
+  EXPECT_THAT(Starts(voices, 8), IsEmpty());
 }
 
 TEST_F(IntroRoad, TheStarCounterShowsAndSavesATotalKeptWithinRange) {

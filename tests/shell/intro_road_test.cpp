@@ -154,6 +154,57 @@ TEST_F(IntroRoad, BirdsAndVoicesComeOneAtATimeAndOnlyTheBirdsFollowIntoALevel) {
   EXPECT_THAT(Starts(voices, 8), IsEmpty());
 }
 
+TEST_F(IntroRoad, EachFriendOnTheMenusIdlesAndNowAndThenDoesItsOwnAct) {
+  using Acts = std::vector<std::pair<std::string, std::vector<std::string>>>;
+  const auto watch = [this](const Acts& cast, float seconds) {
+    std::vector<std::vector<std::string>> seen(cast.size());
+    for (const double end = Time::UnscaledNow() + seconds; Time::UnscaledNow() < end;) {
+      Step();
+      for (std::size_t i = 0; i < cast.size(); ++i) {
+        const auto spine = ShellProbes::Find(cast[i].first)
+                               ->GetComponent<ORU::Animation::AnimationSpineController>();
+        const std::string& now = spine->AnimationState()->Current()->name;
+        if (seen[i].empty() || seen[i].back() != now) seen[i].push_back(now);
+      }
+    }
+    // One animation means the friend never does anything else.
+    for (std::size_t i = 0; i < cast.size(); ++i) {
+      const auto& expected = cast[i].second;
+      if (expected.size() == 1) {
+        EXPECT_EQ(seen[i], expected) << cast[i].first;
+      }
+      ASSERT_GE(seen[i].size(), expected.size()) << cast[i].first;
+      EXPECT_EQ(std::vector(seen[i].begin(), seen[i].begin() + std::ssize(expected)), expected)
+          << cast[i].first;
+    }
+  };
+
+  game().Launch();
+  ASSERT_TRUE(Await("Ride", 20) && AwaitClear());
+  ASSERT_TRUE(player().TapOn(Named("SkipButton")));
+  ASSERT_TRUE(Await("Title", 2));
+  ASSERT_NO_FATAL_FAILURE(watch({{"Title/Tobrik", {"Idle", "Excited", "Idle"}},
+                                 {"Title/Dumka", {"Idle", "Order_1", "Idle"}},
+                                 {"Title/Merin", {"Idle", "Order_2", "Idle"}},
+                                 {"Title/Sorle", {"Idle", "Hammmer_Strike", "Idle"}},
+                                 {"Title/Juv", {"Waving"}},
+                                 {"Title/Abra", {"Idle"}}},
+                                12));
+
+  ASSERT_TRUE(AwaitClear());
+  ASSERT_TRUE(player().TapOn(Named("PlayButton")));
+  ASSERT_TRUE(Await("LevelSelect", 1));
+  ASSERT_NO_FATAL_FAILURE(watch({{"Tile1/Tobrik", {"Idle", "Skis_Up", "Idle"}},
+                                 {"Tile2/Juv", {"Idle", "Waving", "Idle"}},
+                                 {"Tile3/Merin", {"Idle", "Special", "Idle"}},
+                                 {"Tile4/Zinna", {"Idle", "Idle_Laugh", "Idle"}},
+                                 {"Tile5/Sorle", {"Idle", "Hammmer_Strike", "Idle"}},
+                                 {"Tile6/Abra", {"Idle", "Pose_1", "Idle"}},
+                                 {"Tile7/Merin", {"Idle"}},
+                                 {"Tile8/Dumka", {"Idle"}}},
+                                12));
+}
+
 TEST_F(IntroRoad, TheStarCounterShowsAndSavesATotalKeptWithinRange) {
   struct Case {
     int total;

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "playtest/bots/menu_bot.h"
-#include "shell/save/user_data.h"
 
 namespace Playtest {
 namespace {
@@ -15,12 +14,22 @@ constexpr float kIntroSeconds = 60;
 constexpr float kIdleSeconds = 10;
 constexpr float kLookSeconds = 2;
 constexpr int kMostSwipes = 12;
+// In world units.
+constexpr float kSwipeLength = 10;
 
-bool SwipeUntilSeen(Player& player, int level) {
-  const Ref<SceneObject> tile = SceneObject::Find(TileName(level));
+float RowX() { return SceneObject::Find("Row")->rect().AnchoredPosition().x; }
+
+// Swipes the row of tiles until it goes no further; `direction` is -1 for leftwards.
+bool SwipeToTheEnd(Player& player, float direction) {
+  const Vec2 middle = VisibleWorld().Center();
   for (int swipe = 0; swipe < kMostSwipes; ++swipe) {
-    if (VisibleWorld().Contains(PositionOf(tile))) return true;
-    SwipeTowards(player, tile);
+    const float before = RowX();
+    player.Press(middle - Vec2(direction * kSwipeLength / 2, 0));
+    player.MoveTo(middle + Vec2(direction * kSwipeLength / 2, 0));
+    player.Wait(0.2f);  // so that the row does not coast on
+    player.Release();
+    player.Wait(kLookSeconds);  // for the row to spring back from its end
+    if (glm::abs(RowX() - before) < 1) return true;
   }
   return false;
 }
@@ -33,9 +42,7 @@ bool Tour(Player& player) {
     return false;
   }
   player.Wait(kIdleSeconds);
-  if (!SwipeUntilSeen(player, kLevelCount)) return false;
-  player.Wait(kLookSeconds);
-  if (!SwipeUntilSeen(player, 1)) return false;
+  if (!SwipeToTheEnd(player, -1) || !SwipeToTheEnd(player, 1)) return false;
   player.Wait(kIdleSeconds);
   return true;
 }

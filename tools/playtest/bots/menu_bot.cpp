@@ -10,9 +10,7 @@ namespace {
 // In world units.
 constexpr float kLongestSwipe = 12;
 
-}  // namespace
-
-// Rests the finger at the end, so that the row does not coast on.
+// Drags the row towards the tile, and rests the finger so that the row does not coast on.
 void SwipeTowards(Player& player, Ref<SceneObject> tile) {
   const Vec2 place = PositionOf(tile);
   const float half = glm::clamp(place.x, -kLongestSwipe, kLongestSwipe) / 2;
@@ -21,6 +19,8 @@ void SwipeTowards(Player& player, Ref<SceneObject> tile) {
   player.Wait(0.2f);
   player.Release();
 }
+
+}  // namespace
 
 std::string TileName(int level) { return "Tile" + std::to_string(level); }
 

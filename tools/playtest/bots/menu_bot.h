@@ -13,8 +13,6 @@ std::string TileName(int level);
 // Does the next thing on the way from wherever the game is to that level. Call it while another
 // level, or none, is in play.
 void StepTowardsLevel(Player& player, int level);
-// Drags the level select's row once, so that the tile comes nearer the middle.
-void SwipeTowards(Player& player, Ref<SceneObject> tile);
 // Does the next thing on the way from launch, the title or a level to the level select.
 void StepTowardsLevelSelect(Player& player);
 // A short name for the menu or advert screen that is showing.

@@ -17,7 +17,12 @@ namespace {
 using ShellProbes::IsCurtainUp;
 using ShellProbes::IsShown;
 using ShellProbes::IsSoundPlaying;
+using testing::AllOf;
 using testing::Contains;
+using testing::Each;
+using testing::Ge;
+using testing::IsEmpty;
+using testing::Le;
 using testing::Not;
 
 class IntroRoad : public GameTest {
@@ -53,6 +58,26 @@ class IntroRoad : public GameTest {
     GameManager::Ins->WinningState();
     ASSERT_TRUE(player().WaitUntil([] { return Scenes::ActiveName() == "Intro"; }, 5));
   }
+  // The times at which any of the sounds began, over `seconds` of frames.
+  std::vector<double> Starts(const std::vector<std::string>& names, float seconds) {
+    std::vector<double> starts;
+    std::vector<bool> wasPlaying(names.size());
+    for (const double end = Time::UnscaledNow() + seconds; Time::UnscaledNow() < end;) {
+      Step();
+      for (std::size_t i = 0; i < names.size(); ++i) {
+        const bool playing = IsSoundPlaying(names[i]);
+        if (playing && !wasPlaying[i]) starts.push_back(Time::UnscaledNow());
+        wasPlaying[i] = playing;
+      }
+    }
+    return starts;
+  }
+  static std::vector<double> Gaps(const std::vector<double>& times) {
+    std::vector<double> gaps;
+    for (std::size_t i = 1; i < times.size(); ++i) gaps.push_back(times[i] - times[i - 1]);
+    return gaps;
+  }
+
   void AwaitUncovered() {
     ASSERT_TRUE(player().WaitUntil([] { return !IsCurtainUp(); }, 3));
   }
@@ -104,6 +129,80 @@ TEST_F(IntroRoad, ASkippedRideOpensTheTitleOnceAndTheHomeButtonLeadsBackToIt) {
   ASSERT_TRUE(player().TapOn(Named("PlayButton"))) << "the title takes taps again";
   ASSERT_TRUE(AwaitClear(1));
   EXPECT_FALSE(IsShown("Title"));
+}
+
+TEST_F(IntroRoad, BirdsAndVoicesComeOneAtATimeAndOnlyTheBirdsFollowIntoALevel) {
+  ASSERT_NO_FATAL_FAILURE(OpenLevelSelect());
+  // A second visit to the level select must not start them twice.
+  ASSERT_TRUE(player().TapOn(Named("HomeButton")));
+  ASSERT_TRUE(Await("Title", 0.5f) && AwaitClear(0.5f));
+  ASSERT_TRUE(player().TapOn(Named("PlayButton")));
+  ASSERT_TRUE(AwaitClear(1));
+
+  const std::vector<std::string> voices = {"Mainmenu_Voice0", "Mainmenu_Voice1", "Mainmenu_Voice2",
+                                           "Mainmenu_Voice3", "Mainmenu_Voice4"};
+  const float frame = Playtest::HeadlessGame::kFrameSeconds;
+  const auto birds = Starts({"Mainmenu_BirdSFX"}, 60);
+  EXPECT_GE(birds.size(), 9u);
+  EXPECT_THAT(Gaps(birds), Each(AllOf(Ge(3 - frame), Le(6 + frame))));
+  const auto spoken = Starts(voices, 60);
+  EXPECT_GE(spoken.size(), 7u);
+  EXPECT_THAT(Gaps(spoken), Each(AllOf(Ge(4 - frame), Le(7 + frame))));
+
+  ASSERT_NO_FATAL_FAILURE(ChooseAndPlay("Tile1"));
+  EXPECT_GE(Starts({"Mainmenu_BirdSFX"}, 7).size(), 1u);
+  EXPECT_THAT(Starts(voices, 8), IsEmpty());
+}
+
+TEST_F(IntroRoad, EachFriendOnTheMenusIdlesAndNowAndThenDoesItsOwnAct) {
+  using Acts = std::vector<std::pair<std::string, std::vector<std::string>>>;
+  const auto watch = [this](const Acts& cast, float seconds) {
+    std::vector<std::vector<std::string>> seen(cast.size());
+    for (const double end = Time::UnscaledNow() + seconds; Time::UnscaledNow() < end;) {
+      Step();
+      for (std::size_t i = 0; i < cast.size(); ++i) {
+        const auto spine = ShellProbes::Find(cast[i].first)
+                               ->GetComponent<ORU::Animation::AnimationSpineController>();
+        const std::string& now = spine->AnimationState()->Current()->name;
+        if (seen[i].empty() || seen[i].back() != now) seen[i].push_back(now);
+      }
+    }
+    // One animation means the friend never does anything else.
+    for (std::size_t i = 0; i < cast.size(); ++i) {
+      const auto& expected = cast[i].second;
+      if (expected.size() == 1) {
+        EXPECT_EQ(seen[i], expected) << cast[i].first;
+      }
+      ASSERT_GE(seen[i].size(), expected.size()) << cast[i].first;
+      EXPECT_EQ(std::vector(seen[i].begin(), seen[i].begin() + std::ssize(expected)), expected)
+          << cast[i].first;
+    }
+  };
+
+  game().Launch();
+  ASSERT_TRUE(Await("Ride", 20) && AwaitClear());
+  ASSERT_TRUE(player().TapOn(Named("SkipButton")));
+  ASSERT_TRUE(Await("Title", 2));
+  ASSERT_NO_FATAL_FAILURE(watch({{"Title/Tobrik", {"Idle", "Excited", "Idle"}},
+                                 {"Title/Dumka", {"Idle", "Order_1", "Idle"}},
+                                 {"Title/Merin", {"Idle", "Order_2", "Idle"}},
+                                 {"Title/Sorle", {"Idle", "Hammmer_Strike", "Idle"}},
+                                 {"Title/Juv", {"Waving"}},
+                                 {"Title/Abra", {"Idle"}}},
+                                12));
+
+  ASSERT_TRUE(AwaitClear());
+  ASSERT_TRUE(player().TapOn(Named("PlayButton")));
+  ASSERT_TRUE(Await("LevelSelect", 1));
+  ASSERT_NO_FATAL_FAILURE(watch({{"Tile1/Tobrik", {"Idle", "Skis_Up", "Idle"}},
+                                 {"Tile2/Juv", {"Idle", "Waving", "Idle"}},
+                                 {"Tile3/Merin", {"Idle", "Special", "Idle"}},
+                                 {"Tile4/Zinna", {"Idle", "Idle_Laugh", "Idle"}},
+                                 {"Tile5/Sorle", {"Idle", "Hammmer_Strike", "Idle"}},
+                                 {"Tile6/Abra", {"Idle", "Pose_1", "Idle"}},
+                                 {"Tile7/Merin", {"Idle"}},
+                                 {"Tile8/Dumka", {"Idle"}}},
+                                12));
 }
 
 TEST_F(IntroRoad, TheStarCounterShowsAndSavesATotalKeptWithinRange) {

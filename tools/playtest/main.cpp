@@ -39,6 +39,8 @@ int main(int argc, char** argv) {
   auto* subject = bench->add_option_group("subject")->require_option(1);
   subject->add_option("--level", request.level)->check(CLI::Range(1, kLevelCount));
   subject->add_option("--sample", request.name);
+  subject->add_flag("--menus", request.benchesMenus,
+                    "The intro video, bus ride, title and level select, each on its own");
 
   auto* soak = options.add_subcommand("soak", "Play every level lap after lap in one run");
   soak->add_option("--laps", request.laps)->check(CLI::Range(2, 100));

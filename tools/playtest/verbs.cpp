@@ -6,6 +6,7 @@
 #include "playtest/benchmark.h"
 #include "playtest/bots/advert_bot.h"
 #include "playtest/bots/menu_bot.h"
+#include "playtest/menu_bench.h"
 #include "playtest/playthrough.h"
 #include "playtest/show.h"
 #include "playtest/soak.h"
@@ -63,6 +64,26 @@ bool PlayLevel(const Request& request, Player& player, Report& report) {
   return result.won && isUnlocked;
 }
 
+void WriteFigures(const Benchmark::Figures& figures, Report& report) {
+  report["update_ms_p50"] = Rounded(figures.updateMsP50);
+  report["update_ms_p99"] = Rounded(figures.updateMsP99);
+  report["frame_ms_p50"] = Rounded(figures.frameMsP50);
+  report["frame_ms_max"] = Rounded(figures.frameMsMax);
+  report["draw_calls_max"] = figures.drawCallsMax;
+  report["opaque_mpx_p50"] = Rounded(figures.opaqueMpxP50);
+  report["blended_mpx_p50"] = Rounded(figures.blendedMpxP50);
+  report["load_ms"] = Rounded(figures.loadMs);
+  report["peak_rss_mb"] = Rounded(figures.peakRssMb);
+}
+
+bool BenchMenusInto(Player& player, Report& report) {
+  const MenuFigures figures = BenchMenus(player);
+  for (const auto& [screen, screenFigures] : figures.screens) {
+    WriteFigures(screenFigures, report[screen]);
+  }
+  return figures.finished;
+}
+
 }  // namespace
 
 bool RunCheck(const Request& request) {
@@ -75,6 +96,7 @@ bool RunCheck(const Request& request) {
 bool RunPlay(const Request& request) { return Run(request, std::bind_front(PlayLevel, request)); }
 
 bool RunBench(const Request& request) {
+  if (request.benchesMenus) return Run(request, BenchMenusInto);
   return Run(request, [&request](Player& player, Report& report) {
     const bool isSample = request.level == 0;
     Benchmark benchmark(player.Game(), [isSample] { return isSample || IsInLevel(); });
@@ -83,17 +105,7 @@ bool RunBench(const Request& request) {
       player.Wait(kSampleFrames * HeadlessGame::kFrameSeconds);
     }
     const bool finished = isSample || PlayLevel(request, player, report);
-
-    const Benchmark::Figures figures = benchmark.Summarise();
-    report["update_ms_p50"] = Rounded(figures.updateMsP50);
-    report["update_ms_p99"] = Rounded(figures.updateMsP99);
-    report["frame_ms_p50"] = Rounded(figures.frameMsP50);
-    report["frame_ms_max"] = Rounded(figures.frameMsMax);
-    report["draw_calls_max"] = figures.drawCallsMax;
-    report["opaque_mpx_p50"] = Rounded(figures.opaqueMpxP50);
-    report["blended_mpx_p50"] = Rounded(figures.blendedMpxP50);
-    report["load_ms"] = Rounded(figures.loadMs);
-    report["peak_rss_mb"] = Rounded(figures.peakRssMb);
+    WriteFigures(benchmark.Summarise(), report);
     return finished;
   });
 }

@@ -12,6 +12,7 @@ struct Request {
   float monkeySeconds = 0;
   bool unlocksByAdvert = false;
   bool monkeyOnMenus = false;
+  bool benchesMenus = false;
   int laps = 3;
   bool draws = false;
   std::string name;

@@ -157,7 +157,10 @@ void Level2_Controller::PointerClickBlockButterfly(Ref<SceneObject> butterflyObj
 
 void Level2_Controller::WrongCatch(Ref<Butterfly> butterfly) {
   ChangeImageRacket(true);
-  const float aboveHoop = PositionOf(_racketGameplay->object().Child(0)).y + kEscapeAboveHoop;
+  // Not so high that it comes under the game's corners.
+  const float aboveHoop =
+      std::min(PositionOf(_racketGameplay->object().Child(0)).y + kEscapeAboveHoop,
+               butterfly->Sky().open.max.y);
   MoveY(butterfly, aboveHoop, kEscapeSeconds).OnComplete(butterfly, [this, butterfly] {
     butterfly->SetIsCaught(false);
     butterfly->PickRandomPosition(0);

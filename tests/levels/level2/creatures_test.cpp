@@ -45,6 +45,49 @@ TEST_F(Level2Test, ButterfliesComeFromAboveOrTheSidesAndNeverFlyTheSameWayTwice)
   EXPECT_GT(ends, 20) << "the legs should end on the lines 3 units inside the edges";
 }
 
+// The meadow at a screen shape: 16:9, 4:3 and 20:9.
+class Level2Shapes : public Level2Test, public testing::WithParamInterface<Vec2> {
+ protected:
+  void SetUp() override {
+    Restart({.size = GetParam()});
+    Level2Test::SetUp();
+  }
+};
+
+// Whole, though the screen's edge may cut it.
+Rect BoundsOf(Ref<SceneObject> object) { return object->rect().WorldBounds(); }
+
+TEST_P(Level2Shapes, ButterfliesKeepClearOfTheBackButtonTheStarsAndTheBanner) {
+  StartHunting();
+  const Ref<SceneObject> counter = Named("StarCounter");
+  Rect stars = BoundsOf(counter);
+  for (const auto& part : counter->Children()) stars = stars.Union(BoundsOf(part));
+  const std::vector<std::pair<const char*, Rect>> corners{
+      {"the back button", BoundsOf(Named("BackButton"))},
+      {"the star counter", stars},
+      {"the advert banner", BoundsOf(Named("LocalAdBanner")->Child(0))}};
+
+  bool spiderCame = false;
+  // Long enough for the spider to send them off the screen and let them back.
+  for (int frame = 0; frame < 60 * 45; ++frame) {
+    Step();
+    spiderCame = spiderCame || controller->IsSpiderCame();
+    for (const auto& butterfly : Butterflies()) {
+      if (butterfly->IsCaught()) continue;
+      const Rect body = BoundsOf(&butterfly->object());
+      for (const auto& [name, corner] : corners) {
+        ASSERT_FALSE(body.Overlaps(corner))
+            << "a butterfly flies under " << name << " at " << PositionOf(butterfly).x << ", "
+            << PositionOf(butterfly).y;
+      }
+    }
+  }
+  EXPECT_TRUE(spiderCame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Level2Shapes,
+                         testing::Values(Vec2(1920, 1080), Vec2(1440, 1080), Vec2(2400, 1080)));
+
 TEST_F(Level2Test, BeetlesCrossTheMeadowToAnotherEdgeFacingTheWayTheyGo) {
   StartHunting();
   const Rect screen = VisibleWorld();

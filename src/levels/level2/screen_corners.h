@@ -13,6 +13,10 @@ struct ScreenCorners {
 // Through the main camera; with none it logs an error and gives (0, 0) for both.
 ScreenCorners GetPointOfCamera();
 
+// Whether a body of that half size, going straight from one point to the other, stays clear of
+// the game's own corners of the screen: the back button, the star counter and the advert banner.
+bool KeepsClearOfGameCorners(Vec2 from, Vec2 to, Vec2 halfSize, const ScreenCorners& screen);
+
 // Where a creature's centre may go so that its body stays clear of the game's own corners of the
 // screen, the back button, the star counter and the advert banner: there a child could not tap it,
 // or would leave the level instead.

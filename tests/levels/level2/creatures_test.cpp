@@ -57,7 +57,7 @@ class Level2Shapes : public Level2Test, public testing::WithParamInterface<Vec2>
 // Whole, though the screen's edge may cut it.
 Rect BoundsOf(Ref<SceneObject> object) { return object->rect().WorldBounds(); }
 
-TEST_P(Level2Shapes, ButterfliesKeepClearOfTheBackButtonTheStarsAndTheBanner) {
+TEST_P(Level2Shapes, ButterfliesAndBeetlesKeepClearOfTheBackButtonTheStarsAndTheBanner) {
   StartHunting();
   const Ref<SceneObject> counter = Named("StarCounter");
   Rect stars = BoundsOf(counter);
@@ -66,19 +66,27 @@ TEST_P(Level2Shapes, ButterfliesKeepClearOfTheBackButtonTheStarsAndTheBanner) {
       {"the back button", BoundsOf(Named("BackButton"))},
       {"the star counter", stars},
       {"the advert banner", BoundsOf(Named("LocalAdBanner")->Child(0))}};
+  for (int i = 0; i < 24; ++i) {
+    Instantiate(Template::Find("levels/level2/bo_hung"), Named("BoHungParent"));
+  }
 
   bool spiderCame = false;
-  // Long enough for the spider to send them off the screen and let them back.
+  // Long enough for the spider to send the butterflies off the screen and let them back.
   for (int frame = 0; frame < 60 * 45; ++frame) {
     Step();
     spiderCame = spiderCame || controller->IsSpiderCame();
+    std::vector<std::pair<const char*, Ref<SceneObject>>> creatures;
     for (const auto& butterfly : Butterflies()) {
-      if (butterfly->IsCaught()) continue;
-      const Rect body = BoundsOf(&butterfly->object());
-      for (const auto& [name, corner] : corners) {
-        ASSERT_FALSE(body.Overlaps(corner))
-            << "a butterfly flies under " << name << " at " << PositionOf(butterfly).x << ", "
-            << PositionOf(butterfly).y;
+      if (!butterfly->IsCaught()) creatures.emplace_back("a butterfly", &butterfly->object());
+    }
+    for (const auto& beetle : Named("BoHungParent")->Children()) {
+      creatures.emplace_back("a beetle", beetle);
+    }
+    for (const auto& [creature, object] : creatures) {
+      for (const auto& [corner, bounds] : corners) {
+        ASSERT_FALSE(BoundsOf(object).Overlaps(bounds))
+            << creature << " goes under " << corner << " at " << PositionOf(object).x << ", "
+            << PositionOf(object).y;
       }
     }
   }
@@ -132,9 +140,14 @@ TEST_F(Level2Test, BeetlesCrossTheMeadowToAnotherEdgeFacingTheWayTheyGo) {
     const Edge out = side(exit, 2.5f);
     ASSERT_NE(out, kNone) << "leaves 3 units outside";
     EXPECT_NE(out, side(entry, 1.5f)) << "never by the side it came in by";
-    // Across the origin from where it came in.
+    // Across the origin from where it came in. It is read a moment before it arrives, and one
+    // frame's step may have carried its entry over the origin.
     const bool leavesBySide = out == kLeft || out == kRight;
-    EXPECT_LE(leavesBySide ? exit.y * entry.y : exit.x * entry.x, 0.01f);
+    const float from = leavesBySide ? entry.y : entry.x;
+    const float to = leavesBySide ? exit.y : exit.x;
+    if (std::abs(from) > 0.1f) {
+      EXPECT_LE(to * std::copysign(1.0f, from), 0.05f);
+    }
   }
   Wait(0.2f);
   for (const auto& beetle : beetles) EXPECT_FALSE(beetle) << "gone on arrival";

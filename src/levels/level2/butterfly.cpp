@@ -17,6 +17,7 @@ constexpr float kMargin = 3;
 constexpr float kLegSeconds = 4;
 constexpr float kFleeSeconds = 1;
 constexpr float kCatchBlockAfterFleeing = 1;
+constexpr float kDropInTheNet = 0.75f;
 
 }  // namespace
 
@@ -38,6 +39,8 @@ void Butterfly::Init() {
   _leftBottomPos = corners.leftBottom;
   _rightTopPos = corners.rightTop;
   _sky = ClearSkyFor(corners, rect().WorldBounds().Size() / 2.0f);
+  // The net holds a catch a little below where it flew.
+  _sky.open.min.y += kDropInTheNet;
   SpawnRandomPosition();
 }
 

@@ -75,9 +75,18 @@ TEST_P(Level2Shapes, ButterfliesAndBeetlesKeepClearOfTheBackButtonTheStarsAndThe
   for (int frame = 0; frame < 60 * 45; ++frame) {
     Step();
     spiderCame = spiderCame || controller->IsSpiderCame();
+    // Now and then the lowest of those that fly all level is caught, and held low in the net.
+    if (frame % 180 == 0 && !controller->IsCatching() && !controller->IsSpiderCame()) {
+      const auto normal = WithId([](int id) { return id == -1; });
+      const auto lowest = std::ranges::min(normal, {}, [](const Ref<Level2::Butterfly>& butterfly) {
+        return PositionOf(butterfly).y;
+      });
+      controller->OnPointerClickBlockButterfly(&lowest->object());
+    }
     std::vector<std::pair<const char*, Ref<SceneObject>>> creatures;
+    // Caught ones too, as the net holds them, but not those shown off in a celebration.
     for (const auto& butterfly : Butterflies()) {
-      if (!butterfly->IsCaught()) creatures.emplace_back("a butterfly", &butterfly->object());
+      creatures.emplace_back("a butterfly", &butterfly->object());
     }
     for (const auto& beetle : Named("BoHungParent")->Children()) {
       creatures.emplace_back("a beetle", beetle);

@@ -1,4 +1,6 @@
 // The rounds of the butterfly meadow: a friend's wish, the hunt, and the celebration of a catch.
+#include <algorithm>
+
 #include "levels/level2/butterfly.h"
 #include "levels/level2/butterfly_names.h"
 #include "levels/level2/level2_controller.h"

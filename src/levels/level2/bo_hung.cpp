@@ -1,5 +1,6 @@
 #include "levels/level2/bo_hung.h"
 
+#include <optional>
 #include <vector>
 
 #include "levels/level2/level2_controller.h"
@@ -17,6 +18,8 @@ constexpr float kExitMargin = 3;
 // Keeps the entry point off the corners.
 constexpr float kCornerGap = 0.5f;
 constexpr float kCrossingSeconds = 8;
+// Draws of a way across before one that passes a corner of the game is taken all the same.
+constexpr int kDraws = 16;
 
 }  // namespace
 
@@ -30,6 +33,7 @@ void BoHung::Init() {
   const ScreenCorners corners = GetPointOfCamera();
   _leftBottomPos = corners.leftBottom;
   _rightTopPos = corners.rightTop;
+  _halfSize = rect().WorldBounds().Size() / 2.0f;
   SpawnRandomPosition();
   AudioManager::PlayBoHungSound();
 }
@@ -41,30 +45,55 @@ void BoHung::SpawnRandomPosition() {
   const Vec2 rt = _rightTopPos;
   const auto alongY = [&] { return Random::Range(lb.y + kCornerGap, rt.y - kCornerGap); };
   const auto alongX = [&] { return Random::Range(lb.x + kCornerGap, rt.x - kCornerGap); };
-  const int side = Random::Range(0, 4);
-  Vec2 start;
-  switch (side) {
-    case kLeft:
-      start = {lb.x - kEntryMargin, alongY()};
-      break;
-    case kTop:
-      start = {alongX(), rt.y + kEntryMargin};
-      break;
-    case kRight:
-      start = {rt.x + kEntryMargin, alongY()};
-      break;
-    default:
-      start = {alongX(), lb.y - kEntryMargin};
-      break;
+  int side = kLeft;
+  // An entry from which it can cross without passing under the game's corners.
+  for (int draw = 0; draw < kDraws; ++draw) {
+    side = Random::Range(0, 4);
+    Vec2 start;
+    switch (side) {
+      case kLeft:
+        start = {lb.x - kEntryMargin, alongY()};
+        break;
+      case kTop:
+        start = {alongX(), rt.y + kEntryMargin};
+        break;
+      case kRight:
+        start = {rt.x + kEntryMargin, alongY()};
+        break;
+      default:
+        start = {alongX(), lb.y - kEntryMargin};
+        break;
+    }
+    transform().SetPosition({start, 0});
+    if (const auto exit = ClearExitAwayFrom(side)) {
+      object().Show();
+      MoveBoHung({*exit, 0}, kCrossingSeconds);
+      return;
+    }
   }
-  transform().SetPosition({start, 0});
   object().Show();
   PickRandomPosition(side);
 }
 
 void BoHung::PickRandomPosition(int randomIndex) {
+  const Vec2 target = ClearExitAwayFrom(randomIndex).value_or(ExitAwayFrom(randomIndex));
+  MoveBoHung({target, 0}, kCrossingSeconds);
+}
+
+std::optional<Vec2> BoHung::ClearExitAwayFrom(int side) const {
+  const Vec2 here(transform().Position());
+  for (int draw = 0; draw < kDraws; ++draw) {
+    const Vec2 exit = ExitAwayFrom(side);
+    if (KeepsClearOfGameCorners(here, exit, _halfSize, {_leftBottomPos, _rightTopPos})) {
+      return exit;
+    }
+  }
+  return std::nullopt;
+}
+
+Vec2 BoHung::ExitAwayFrom(int side) const {
   std::vector<int> sides{kLeft, kTop, kRight, kBottom};
-  std::erase(sides, randomIndex);
+  std::erase(sides, side);
   const Vec2 lb = _leftBottomPos;
   const Vec2 rt = _rightTopPos;
   const Vec3 here = transform().Position();
@@ -75,22 +104,16 @@ void BoHung::PickRandomPosition(int randomIndex) {
   const auto acrossX = [&] {
     return here.x >= 0 ? Random::Range(lb.x, 0.0f) : Random::Range(0.0f, rt.x);
   };
-  Vec2 target;
   switch (Random::Pick(sides)) {
     case kLeft:
-      target = {lb.x - kExitMargin, acrossY()};
-      break;
+      return {lb.x - kExitMargin, acrossY()};
     case kTop:
-      target = {acrossX(), rt.y + kExitMargin};
-      break;
+      return {acrossX(), rt.y + kExitMargin};
     case kRight:
-      target = {rt.x + kExitMargin, acrossY()};
-      break;
+      return {rt.x + kExitMargin, acrossY()};
     default:
-      target = {acrossX(), lb.y - kExitMargin};
-      break;
+      return {acrossX(), lb.y - kExitMargin};
   }
-  MoveBoHung({target, 0}, kCrossingSeconds);
 }
 
 void BoHung::MoveBoHung(Vec3 movePos, float duration) {

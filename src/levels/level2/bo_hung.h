@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/prelude.h"
 
 namespace Level2 {
@@ -20,12 +22,18 @@ class BoHung : public Component {
  private:
   void Init();
   void SpawnRandomPosition();
+  // A point beyond any other side, in the half of it across the origin.
+  Vec2 ExitAwayFrom(int side) const;
+  // One whose straight way there keeps clear of the game's own corners of the screen, if a few
+  // draws find it.
+  std::optional<Vec2> ClearExitAwayFrom(int side) const;
   void MoveBoHung(Vec3 movePos, float duration);
   void OnPointerClickBoHung();
 
   Ref<EventTrigger> _eventTrigger;
   Vec2 _leftBottomPos{0};
   Vec2 _rightTopPos{0};
+  Vec2 _halfSize{0};
 };
 
 }  // namespace Level2

@@ -1,5 +1,6 @@
 #include "levels/level2/butterfly.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "levels/level2/level2_controller.h"
@@ -16,6 +17,7 @@ constexpr float kMargin = 3;
 constexpr float kLegSeconds = 4;
 constexpr float kFleeSeconds = 1;
 constexpr float kCatchBlockAfterFleeing = 1;
+constexpr float kDropInTheNet = 0.75f;
 
 }  // namespace
 
@@ -36,6 +38,9 @@ void Butterfly::Init() {
   const ScreenCorners corners = GetPointOfCamera();
   _leftBottomPos = corners.leftBottom;
   _rightTopPos = corners.rightTop;
+  _sky = ClearSkyFor(corners, rect().WorldBounds().Size() / 2.0f);
+  // The net holds a catch a little below where it flew.
+  _sky.open.min.y += kDropInTheNet;
   SpawnRandomPosition();
 }
 
@@ -48,15 +53,16 @@ void Butterfly::SpawnRandomPosition() {
   const Vec2 rt = _rightTopPos;
   // Never from below, where the friend stands.
   Vec2 start;
+  const Rect& open = _sky.open;
   switch (Random::Range(1, 4)) {
     case 1:
-      start = {lb.x - kMargin, Random::Range(lb.y, rt.y)};
+      start = {lb.x - kMargin, Random::Range(open.min.y, open.max.y)};
       break;
     case 2:
-      start = {Random::Range(lb.x, rt.x), rt.y + kMargin};
+      start = {Random::Range(_sky.crossFromX, _sky.crossToX), rt.y + kMargin};
       break;
     default:
-      start = {rt.x + kMargin, Random::Range(lb.y, rt.y)};
+      start = {rt.x + kMargin, Random::Range(open.min.y, open.max.y)};
       break;
   }
   transform().SetPosition({start, 0});
@@ -96,7 +102,16 @@ void Butterfly::PickRandomPosition(int justMoved) {
       target = {acrossX(), rt.y - kMargin};
       break;
   }
-  MoveButterfly(direction, {target, 0}, kLegSeconds);
+  MoveButterfly(direction, {KeepClear(target), 0}, kLegSeconds);
+}
+
+Vec2 Butterfly::KeepClear(Vec2 target) const {
+  const Rect& open = _sky.open;
+  // Coming down from over the top, it must not pass the corners on its way in.
+  const bool overTheTop = transform().Position().y > open.max.y;
+  const float fromX = overTheTop ? _sky.crossFromX : open.min.x;
+  const float toX = overTheTop ? _sky.crossToX : open.max.x;
+  return {std::clamp(target.x, fromX, toX), std::clamp(target.y, open.min.y, open.max.y)};
 }
 
 void Butterfly::MoveButterfly(int index, Vec3 movePos, float duration) {
@@ -123,15 +138,18 @@ void Butterfly::RunawayToRandomPosition(Ref<SceneObject> spider) {
   const Vec2 lb = _leftBottomPos;
   const Vec2 rt = _rightTopPos;
   const Vec3 spiderAt = spider->transform().Position();
-  const bool onTheRight = transform().Position().x > spiderAt.x;
+  const float x = transform().Position().x;
+  const bool onTheRight = x > spiderAt.x;
+  // Over the top only where the corners are not in the way; else out to the side.
+  const float fromX = std::max(onTheRight ? spiderAt.x + 2 : lb.x, _sky.crossFromX);
+  const float toX = std::min(onTheRight ? rt.x : spiderAt.x - 2, _sky.crossToX);
+  const bool overTheTop = Random::Range(0, 2) == 1 && _sky.Crosses(x) && fromX <= toX;
   Vec2 target;
-  if (Random::Range(0, 2) == 1) {
-    target.y = rt.y + kMargin;
-    target.x =
-        onTheRight ? Random::Range(spiderAt.x + 2, rt.x) : Random::Range(lb.x, spiderAt.x - 2);
+  if (overTheTop) {
+    target = {Random::Range(fromX, toX), rt.y + kMargin};
   } else {
     target.x = onTheRight ? rt.x + kMargin : lb.x - kMargin;
-    target.y = Random::Range(lb.y, rt.y);
+    target.y = Random::Range(_sky.open.min.y, _sky.open.max.y);
   }
   MoveButterfly(0, {target, 0}, kFleeSeconds);
   Delay(this, kCatchBlockAfterFleeing, [this] { _allowCatch = true; });

@@ -4,6 +4,7 @@
 
 #include "engine/animation/skeleton_components.h"
 #include "engine/prelude.h"
+#include "levels/level2/screen_corners.h"
 
 namespace Level2 {
 
@@ -31,6 +32,9 @@ class Butterfly : public Component {
   void RunawayToRandomPosition(Ref<SceneObject> spider);
   void StopMoveButterfly();
 
+  // Where it may fly without coming under the game's own corners of the screen.
+  const ClearSky& Sky() const { return _sky; }
+
  protected:
   void Awake() override;
   void Start() override;
@@ -40,6 +44,8 @@ class Butterfly : public Component {
   void SpawnRandomPosition();
   // Index 0 stays where it arrives; others start the next leg from there.
   void MoveButterfly(int index, Vec3 movePos, float duration);
+  // The nearest point to the target that keeps the way there clear of the game's corners.
+  Vec2 KeepClear(Vec2 target) const;
   void SetDustEffect(bool active);
   void OnPointerClickButterfly();
 
@@ -52,6 +58,7 @@ class Butterfly : public Component {
   bool _allowCatch = false;
   Vec2 _leftBottomPos{0};
   Vec2 _rightTopPos{0};
+  ClearSky _sky;
 };
 
 }  // namespace Level2

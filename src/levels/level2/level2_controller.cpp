@@ -8,13 +8,9 @@
 #include "levels/level2/special_butterfly_so.h"
 #include "levels/level2/spider.h"
 #include "shell/audio/audio_manager.h"
-#include "shell/kit/unlock_entry.h"
 
 namespace Level2 {
 namespace {
-
-// The nets' entry in the saved unlocks.
-constexpr UnlockEntry kNets{1};
 
 constexpr float kTutorialSwingSeconds = 0.2f;
 constexpr float kTutorialCaughtSeconds = 1;
@@ -127,12 +123,8 @@ void Level2_Controller::FillRacketButtons() {
 }
 
 void Level2_Controller::MarkUnlockedRackets() {
-  for (const auto& button : _chooseRacketList) {
-    const Ref<RacketPicking> picking = button->GetComponent<RacketPicking>();
-    if (!kNets.Has(picking->Id())) continue;
-    picking->SetIsUnlocked(true);
-    button->Child(0)->Hide();
-  }
+  for (const auto& button : _chooseRacketList)
+    button->GetComponent<RacketPicking>()->UnlockIfSaved();
 }
 
 void Level2_Controller::ShowChooseRacketPanel() {

@@ -1,4 +1,6 @@
 // The rounds of the butterfly meadow: a friend's wish, the hunt, and the celebration of a catch.
+#include <algorithm>
+
 #include "levels/level2/butterfly.h"
 #include "levels/level2/butterfly_names.h"
 #include "levels/level2/level2_controller.h"
@@ -157,7 +159,10 @@ void Level2_Controller::PointerClickBlockButterfly(Ref<SceneObject> butterflyObj
 
 void Level2_Controller::WrongCatch(Ref<Butterfly> butterfly) {
   ChangeImageRacket(true);
-  const float aboveHoop = PositionOf(_racketGameplay->object().Child(0)).y + kEscapeAboveHoop;
+  // Not so high that it comes under the game's corners.
+  const float aboveHoop =
+      std::min(PositionOf(_racketGameplay->object().Child(0)).y + kEscapeAboveHoop,
+               butterfly->Sky().open.max.y);
   MoveY(butterfly, aboveHoop, kEscapeSeconds).OnComplete(butterfly, [this, butterfly] {
     butterfly->SetIsCaught(false);
     butterfly->PickRandomPosition(0);

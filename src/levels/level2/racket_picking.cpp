@@ -2,48 +2,22 @@
 
 #include "levels/level2/level2_controller.h"
 #include "services/analytics/ga_manager_old.h"
-#include "shell/kit/unlock_entry.h"
-#include "shell/online/ads_controller.h"
-#include "toolkit/common/master.h"
 
 namespace Level2 {
 namespace {
 
-constexpr UnlockEntry kNets{1};
+// The nets' entry in the saved progress.
+constexpr UnlockEntry kSavedNets(1);
 
 }  // namespace
 
-void RacketPicking::Describe(Fields& fields) {
-  fields.Required("_id", _id);
-  fields.Optional("_starNeed", _starNeed);
-  fields.Optional("_starNeedText", _starNeedText);
-  fields.Optional("_isUnlockedByAd", _isUnlockedByAd);
-}
+RacketPicking::RacketPicking() : UnlockablePick(kSavedNets, Price::Optional) {}
 
-void RacketPicking::Init() {
-  _eventTrigger = GetComponent<EventTrigger>();
-  ORU::Common::Master::AddEventTriggerListener(_eventTrigger, EventTriggerType::PointerClick, this,
-                                               &RacketPicking::OnClickPickRacket);
-  if (!_isUnlockedByAd && _starNeedText) _starNeedText->SetText(std::to_string(_starNeed));
-}
+void RacketPicking::OnPick() { Level2_Controller::Ins->OnPickRacket(&object()); }
 
-void RacketPicking::OnClickPickRacket() {
-  if (_isUnlocked) {
-    Level2_Controller::Ins->OnPickRacket(&object());
-  } else if (_isUnlockedByAd) {
-    AdsController::CallInterRewardAds(WhileAlive(this, [this] { OnRewarded(); }));
-  } else if (kNets.Buy(_id, _starNeed)) {
-    // The bought net is chosen by the next tap.
-    object().Child(0)->Hide();
-    _isUnlocked = true;
-  }
-}
-
-void RacketPicking::OnRewarded() {
-  object().Child(0)->Hide();
-  _isUnlocked = true;
-  kNets.Unlock(_id);
-  Level2_Controller::Ins->SetRacketPicked(_id);
+// Only a locked net shows the advert, so the reward always brings a new net.
+void RacketPicking::OnAdvertUnlocked(bool) {
+  Level2_Controller::Ins->SetRacketPicked(Id());
   Level2_Controller::Ins->ShowTurtorial();
   GAManagerOld::Instance().TrackInterstitialRewardedAdShown();
 }

@@ -45,6 +45,66 @@ TEST_F(Level2Test, ButterfliesComeFromAboveOrTheSidesAndNeverFlyTheSameWayTwice)
   EXPECT_GT(ends, 20) << "the legs should end on the lines 3 units inside the edges";
 }
 
+// The meadow at a screen shape: 16:9, 4:3 and 20:9.
+class Level2Shapes : public Level2Test, public testing::WithParamInterface<Vec2> {
+ protected:
+  void SetUp() override {
+    Restart({.size = GetParam()});
+    Level2Test::SetUp();
+  }
+};
+
+// Whole, though the screen's edge may cut it.
+Rect BoundsOf(Ref<SceneObject> object) { return object->rect().WorldBounds(); }
+
+TEST_P(Level2Shapes, ButterfliesAndBeetlesKeepClearOfTheBackButtonTheStarsAndTheBanner) {
+  StartHunting();
+  const Ref<SceneObject> counter = Named("StarCounter");
+  Rect stars = BoundsOf(counter);
+  for (const auto& part : counter->Children()) stars = stars.Union(BoundsOf(part));
+  const std::vector<std::pair<const char*, Rect>> corners{
+      {"the back button", BoundsOf(Named("BackButton"))},
+      {"the star counter", stars},
+      {"the advert banner", BoundsOf(Named("LocalAdBanner")->Child(0))}};
+  for (int i = 0; i < 24; ++i) {
+    Instantiate(Template::Find("levels/level2/bo_hung"), Named("BoHungParent"));
+  }
+
+  bool spiderCame = false;
+  // Long enough for the spider to send the butterflies off the screen and let them back.
+  for (int frame = 0; frame < 60 * 45; ++frame) {
+    Step();
+    spiderCame = spiderCame || controller->IsSpiderCame();
+    // Now and then the lowest of those that fly all level is caught, and held low in the net.
+    if (frame % 180 == 0 && !controller->IsCatching() && !controller->IsSpiderCame()) {
+      const auto normal = WithId([](int id) { return id == -1; });
+      const auto lowest = std::ranges::min(normal, {}, [](const Ref<Level2::Butterfly>& butterfly) {
+        return PositionOf(butterfly).y;
+      });
+      controller->OnPointerClickBlockButterfly(&lowest->object());
+    }
+    std::vector<std::pair<const char*, Ref<SceneObject>>> creatures;
+    // Caught ones too, as the net holds them, but not those shown off in a celebration.
+    for (const auto& butterfly : Butterflies()) {
+      creatures.emplace_back("a butterfly", &butterfly->object());
+    }
+    for (const auto& beetle : Named("BoHungParent")->Children()) {
+      creatures.emplace_back("a beetle", beetle);
+    }
+    for (const auto& [creature, object] : creatures) {
+      for (const auto& [corner, bounds] : corners) {
+        ASSERT_FALSE(BoundsOf(object).Overlaps(bounds))
+            << creature << " goes under " << corner << " at " << PositionOf(object).x << ", "
+            << PositionOf(object).y;
+      }
+    }
+  }
+  EXPECT_TRUE(spiderCame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Level2Shapes,
+                         testing::Values(Vec2(1920, 1080), Vec2(1440, 1080), Vec2(2400, 1080)));
+
 TEST_F(Level2Test, BeetlesCrossTheMeadowToAnotherEdgeFacingTheWayTheyGo) {
   StartHunting();
   const Rect screen = VisibleWorld();
@@ -89,9 +149,14 @@ TEST_F(Level2Test, BeetlesCrossTheMeadowToAnotherEdgeFacingTheWayTheyGo) {
     const Edge out = side(exit, 2.5f);
     ASSERT_NE(out, kNone) << "leaves 3 units outside";
     EXPECT_NE(out, side(entry, 1.5f)) << "never by the side it came in by";
-    // Across the origin from where it came in.
+    // Across the origin from where it came in. It is read a moment before it arrives, and one
+    // frame's step may have carried its entry over the origin.
     const bool leavesBySide = out == kLeft || out == kRight;
-    EXPECT_LE(leavesBySide ? exit.y * entry.y : exit.x * entry.x, 0.01f);
+    const float from = leavesBySide ? entry.y : entry.x;
+    const float to = leavesBySide ? exit.y : exit.x;
+    if (std::abs(from) > 0.1f) {
+      EXPECT_LE(to * std::copysign(1.0f, from), 0.05f);
+    }
   }
   Wait(0.2f);
   for (const auto& beetle : beetles) EXPECT_FALSE(beetle) << "gone on arrival";

@@ -1,4 +1,3 @@
-#include <cstdlib>
 // Skiing: confirms the preselected skis, then jumps for the fruit and wings that come down the
 // slope, and jumps again in the air for those that hang highest.
 #include <glm/trigonometric.hpp>
@@ -72,12 +71,6 @@ class Level1Bot : public LevelBot {
     const Vec2 now(skier->transform().Position());
     if (!_restSet || now.y < _rest.y) _rest = now;
     _restSet = true;
-    if (std::getenv("L1_RANDOM")) {
-      static RandomGenerator random(7);
-      if (std::string(std::getenv("L1_RANDOM")) == "tap") player.Tap(Vec2(0, 0));
-      player.Wait(random.Range(0.2f, 1.5f));
-      return;
-    }
     switch (Plan(*obstacles)) {
       case Move::Jump:
         player.Tap(Vec2(0, 0));

@@ -52,13 +52,11 @@ void HeadlessGame::Open(const std::string& scene) {
 void HeadlessGame::Step(float seconds) {
   _services.Settle();
   _cost = {};
-  {
+  if (_window) {
+    _cost.totalMs = _window->Frame(_runtime);
+  } else {
     const Stopwatch stopwatch(_cost.totalMs);
-    if (_window) {
-      _window->Frame(_runtime);
-    } else {
-      _runtime.Frame(seconds, _drawsEveryFrame);
-    }
+    _runtime.Frame(seconds, _drawsEveryFrame);
   }
   if (_graphics) {
     _cost.graphicsMs = std::exchange(_graphics->milliseconds, 0);

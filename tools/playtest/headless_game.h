@@ -76,6 +76,7 @@ class HeadlessGame {
   std::vector<std::string> TakeErrors();
 
   const Options& GetOptions() const { return _options; }
+  bool IsInWindow() const { return _window != nullptr; }
   const std::filesystem::path& DataFolder() const { return _options.dataFolder; }
   const App::SimulatedServices& Outside() const { return _services; }
 

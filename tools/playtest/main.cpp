@@ -41,6 +41,8 @@ int main(int argc, char** argv) {
   subject->add_option("--sample", request.name);
   subject->add_flag("--menus", request.benchesMenus,
                     "The intro video, bus ride, title and level select, each on its own");
+  bench->add_flag("--window", request.game.inWindow,
+                  "In a real window on the real clock: whole frames, loads and memory only");
 
   auto* soak = options.add_subcommand("soak", "Play every level lap after lap in one run");
   soak->add_option("--laps", request.laps)->check(CLI::Range(2, 100));

@@ -6,6 +6,7 @@
 #include "engine/core/services.h"
 #include "platform/sdl_events.h"
 #include "platform/sdl_graphics.h"
+#include "playtest/measured_graphics.h"
 
 namespace Playtest {
 
@@ -18,11 +19,18 @@ void RealWindow::ProvideGraphics() {
   Engine::Services::Provide<Engine::Graphics>(std::make_shared<Platform::SdlGraphics>(_window));
 }
 
-void RealWindow::Frame(Engine::Runtime& runtime) {
-  if (!Platform::PumpEvents(*_window, runtime)) throw std::runtime_error("The window was closed.");
-  const float elapsed = _clock.Tick();
-  if (!runtime.IsPaused()) runtime.Frame(elapsed, true);
+double RealWindow::Frame(Engine::Runtime& runtime) {
+  double workedMs = 0;
+  {
+    const Stopwatch stopwatch(workedMs);
+    if (!Platform::PumpEvents(*_window, runtime)) {
+      throw std::runtime_error("The window was closed.");
+    }
+    const float elapsed = _clock.Tick();
+    if (!runtime.IsPaused()) runtime.Frame(elapsed, true);
+  }
   _clock.WaitForNextFrame();
+  return workedMs;
 }
 
 }  // namespace Playtest

@@ -20,8 +20,9 @@ class RealWindow {
   void ProvideGraphics();
 
   // Hands the window's events to the game, runs and shows a frame, and sleeps until the next one
-  // is due. Throws once the window was closed or the process was asked to end.
-  void Frame(Engine::Runtime& runtime);
+  // is due. Returns the milliseconds of work, without the sleep. Throws once the window was closed
+  // or the process was asked to end.
+  double Frame(Engine::Runtime& runtime);
   void Send(const Engine::InputEvent& event) { _input.Send(event); }
 
  private:

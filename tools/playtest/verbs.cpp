@@ -64,14 +64,19 @@ bool PlayLevel(const Request& request, Player& player, Report& report) {
   return result.won && isUnlocked;
 }
 
-void WriteFigures(const Benchmark::Figures& figures, Report& report) {
-  report["update_ms_p50"] = Rounded(figures.updateMsP50);
-  report["update_ms_p99"] = Rounded(figures.updateMsP99);
+// A window's graphics are not measured apart from the rest of its frames.
+void WriteFigures(const Benchmark::Figures& figures, bool isInWindow, Report& report) {
+  if (!isInWindow) {
+    report["update_ms_p50"] = Rounded(figures.updateMsP50);
+    report["update_ms_p99"] = Rounded(figures.updateMsP99);
+  }
   report["frame_ms_p50"] = Rounded(figures.frameMsP50);
   report["frame_ms_max"] = Rounded(figures.frameMsMax);
-  report["draw_calls_max"] = figures.drawCallsMax;
-  report["opaque_mpx_p50"] = Rounded(figures.opaqueMpxP50);
-  report["blended_mpx_p50"] = Rounded(figures.blendedMpxP50);
+  if (!isInWindow) {
+    report["draw_calls_max"] = figures.drawCallsMax;
+    report["opaque_mpx_p50"] = Rounded(figures.opaqueMpxP50);
+    report["blended_mpx_p50"] = Rounded(figures.blendedMpxP50);
+  }
   report["load_ms"] = Rounded(figures.loadMs);
   report["peak_rss_mb"] = Rounded(figures.peakRssMb);
 }
@@ -79,7 +84,7 @@ void WriteFigures(const Benchmark::Figures& figures, Report& report) {
 bool BenchMenusInto(Player& player, Report& report) {
   const MenuFigures figures = BenchMenus(player);
   for (const auto& [screen, screenFigures] : figures.screens) {
-    WriteFigures(screenFigures, report[screen]);
+    WriteFigures(screenFigures, player.Game().IsInWindow(), report[screen]);
   }
   return figures.finished;
 }
@@ -105,7 +110,7 @@ bool RunBench(const Request& request) {
       player.Wait(kSampleFrames * HeadlessGame::kFrameSeconds);
     }
     const bool finished = isSample || PlayLevel(request, player, report);
-    WriteFigures(benchmark.Summarise(), report);
+    WriteFigures(benchmark.Summarise(), player.Game().IsInWindow(), report);
     return finished;
   });
 }

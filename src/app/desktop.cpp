@@ -13,7 +13,6 @@
 #include "engine/data/registry.h"
 #include "engine/data/scenes.h"
 #include "engine/io/image_codec.h"
-#include "platform/sdl_events.h"
 #include "platform/sdl_graphics.h"
 
 namespace {
@@ -37,11 +36,7 @@ void SetIcon(Platform::SdlWindow& window, const App::Installation& installation)
 
 void RunFrames(const Platform::SdlWindow& window, Runtime& runtime) {
   App::FrameClock clock;
-  while (Platform::PumpEvents(window, runtime)) {
-    const float elapsed = clock.Tick();
-    if (!runtime.IsPaused()) runtime.Frame(elapsed, true);
-    clock.WaitForNextFrame();
-  }
+  while (App::RunFrame(window, runtime, clock)) clock.WaitForNextFrame();
 }
 
 void Play(const Arguments& arguments, const App::Extras& extras) {

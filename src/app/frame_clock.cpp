@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/application.h"
+#include "platform/sdl_events.h"
 
 namespace App {
 
@@ -18,6 +19,13 @@ void FrameClock::WaitForNextFrame() {
       Clock::duration(std::chrono::seconds(1)) / Engine::Application::TargetFrameRate();
   _due = std::max(_due + period, Clock::now());
   std::this_thread::sleep_until(_due);
+}
+
+bool RunFrame(const Platform::SdlWindow& window, Engine::Runtime& runtime, FrameClock& clock) {
+  if (!Platform::PumpEvents(window, runtime)) return false;
+  const float elapsed = clock.Tick();
+  if (!runtime.IsPaused()) runtime.Frame(elapsed, true);
+  return true;
 }
 
 }  // namespace App

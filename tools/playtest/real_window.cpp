@@ -4,7 +4,6 @@
 
 #include "app/game.h"
 #include "engine/core/services.h"
-#include "platform/sdl_events.h"
 #include "platform/sdl_graphics.h"
 #include "playtest/measured_graphics.h"
 
@@ -23,11 +22,9 @@ double RealWindow::Frame(Engine::Runtime& runtime) {
   double workedMs = 0;
   {
     const Stopwatch stopwatch(workedMs);
-    if (!Platform::PumpEvents(*_window, runtime)) {
+    if (!App::RunFrame(*_window, runtime, _clock)) {
       throw std::runtime_error("The window was closed.");
     }
-    const float elapsed = _clock.Tick();
-    if (!runtime.IsPaused()) runtime.Frame(elapsed, true);
   }
   _clock.WaitForNextFrame();
   return workedMs;

@@ -89,7 +89,13 @@ TEST_F(HouseNetwork, FetchesStoresAndShowsAnAdvertThatServesTheNextRunWithoutThe
 
   StepUntil([&] { return HasStoredDefault(); }, "default advert stored");
   WatchHouseInterstitial("Pellowick");
-  StepUntil([&] { return !server->Requests("/api/v1/ad-count/").empty(); }, "shown and counted");
+  // The two reports travel apart, so either may arrive first.
+  StepUntil(
+      [&] {
+        return !server->Requests("/api/v1/ad-count/").empty() &&
+               !server->Requests("/api/v1/ad-impression/").empty();
+      },
+      "shown and counted");
   EXPECT_EQ(server->Requests("/api/v1/ad-impression/").size(), 1u);
   ExpectNoSecretLogged();
 

@@ -1,11 +1,11 @@
 #include "levels/level3/scroll_infinity_manager.h"
 
 #include "levels/level3/scroll_infinity_item.h"
+#include "shell/kit/gameplay_canvas.h"
 
 namespace Level3 {
 namespace {
 
-constexpr const char* kGameplayCanvas = "Gameplay";
 constexpr float kPulseScale = 1.3f;
 
 }  // namespace
@@ -16,10 +16,7 @@ void ScrollInfinityManager::Describe(Fields& fields) {
 }
 
 void ScrollInfinityManager::Awake() {
-  if (!canvas) {
-    const Ref<SceneObject> gameplay = SceneObject::Find(kGameplayCanvas);
-    canvas = gameplay ? gameplay->GetComponent<Canvas>() : object().GetComponentInParent<Canvas>();
-  }
+  if (!canvas) canvas = GameplayCanvas(*this);
   const float canvasScale = canvas->transform().LocalScale().x;
   for (const auto& area : detectArea) _areas.emplace_back(area, canvasScale, kPulseScale);
   count.assign(detectArea.size(), 0);

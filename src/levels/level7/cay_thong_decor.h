@@ -1,16 +1,13 @@
 #pragma once
 
-#include "toolkit/uiextend/scroll_item_base.h"
+#include "toolkit/uiextend/growing_scroll_item.h"
 
 namespace Level7 {
 
 // A decoration on the strip. It grows under the finger and tells the drop manager where it is
 // while it is pulled out and when it is let go.
-class CayThongDecor : public ORU::UIExtend::ScrollItemBase {
+class CayThongDecor : public ORU::UIExtend::GrowingScrollItemOf<CayThongDecor> {
  public:
-  static inline StaticEvent<CayThongDecor&> OnPointerUpAfterDrag;
-  static inline StaticEvent<CayThongDecor&> OnItemDragging;
-
   void Describe(Fields& fields) override;
 
   int Index() const { return _index; }
@@ -18,17 +15,11 @@ class CayThongDecor : public ORU::UIExtend::ScrollItemBase {
 
  protected:
   void Setup(int) override {}
-  void OnPointerDown() override;
-  void OnStartDrag() override;
-  void OnDrag() override { OnItemDragging.Raise(*this); }
-  void OnPointerUp() override;
+  std::vector<Ref<Engine::Image>> Pictures() const override { return {image}; }
 
  private:
-  void Grow(float scale);
-
   int _index = 0;
   Ref<Engine::Image> image;
-  bool isDrag = false;
 };
 
 }  // namespace Level7

@@ -2,14 +2,12 @@
 
 #include "levels/level7/cay_thong_decor.h"
 #include "levels/level7/item_on_cay_thong.h"
-#include "toolkit/common/motion_manager.h"
+#include "shell/kit/gameplay_canvas.h"
 
 namespace Level7 {
 namespace {
 
-constexpr char kGameplayName[] = "Gameplay";
 constexpr float kPulseScale = 1.03f;
-constexpr float kPulseSeconds = 0.3f;
 
 }  // namespace
 
@@ -20,8 +18,8 @@ void ScrollInfinityManager::Describe(Fields& fields) {
 
 void ScrollInfinityManager::Awake() {
   Ins = this;
-  canvas = SceneObject::Find(kGameplayName)->GetComponent<Canvas>();
-  _detection.emplace(detectArea, canvas->transform().LocalScale().x);
+  canvas = GameplayCanvas(*this);
+  _detection.emplace(detectArea, canvas->transform().LocalScale().x, kPulseScale);
   CayThongDecor::OnPointerUpAfterDrag.Set(this, &ScrollInfinityManager::OnPointerUpAfterDrag);
   CayThongDecor::OnItemDragging.Set(this, &ScrollInfinityManager::OnItemDragging);
 }
@@ -34,28 +32,14 @@ void ScrollInfinityManager::GetAllItems(const std::vector<Sprite>& itemSpriteLis
 }
 
 void ScrollInfinityManager::OnItemDragging(CayThongDecor& item) {
-  if (!_detection->CheckIn(item.RectTrans())) {
-    if (std::exchange(isDragIn, false)) StopPulse();
-    return;
-  }
-  if (std::exchange(isDragIn, true)) return;
-  ORU::Common::MotionManager::Instance()
-      .TweenScaleTime(detectArea, Vec3(kPulseScale), kPulseSeconds)
-      .SetEase(Ease::Linear)
-      .SetLoops(kForever, LoopType::Yoyo);
+  _detection->Hover(item.RectTrans());
 }
 
 void ScrollInfinityManager::OnPointerUpAfterDrag(CayThongDecor& item) {
   if (_detection->CheckIn(item.RectTrans())) {
     detectArea->GetComponent<ItemOnCayThong>()->ShowItem(item.Image()->GetSprite());
   }
-  isDragIn = false;
-  StopPulse();
-}
-
-void ScrollInfinityManager::StopPulse() {
-  Tweens::Kill(detectArea);
-  detectArea->SetLocalScale(1);
+  _detection->Rest();
 }
 
 }  // namespace Level7

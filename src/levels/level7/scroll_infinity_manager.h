@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "toolkit/actionlib/rect_detection.h"
+#include "toolkit/actionlib/pulsing_area.h"
 #include "toolkit/uiextend/scroll_infinity.h"
 
 namespace Level7 {
@@ -27,14 +27,12 @@ class ScrollInfinityManager : public Component {
  private:
   void OnItemDragging(CayThongDecor& item);
   void OnPointerUpAfterDrag(CayThongDecor& item);
-  void StopPulse();
 
   Ref<Canvas> canvas;
   Ref<ORU::UIExtend::ScrollInfinity> scrollInfinity;
   // The tree's area; it must not move or resize once the manager has woken.
   Ref<RectTransform> detectArea;
-  std::optional<ORU::ActionLib::RectDetection> _detection;
-  bool isDragIn = false;
+  std::optional<ORU::ActionLib::PulsingArea> _detection;
 };
 
 }  // namespace Level7

@@ -2,6 +2,7 @@
 
 #include "levels/level8/snow_man.h"
 #include "levels/level8/snow_man_body_part.h"
+#include "shell/kit/gameplay_canvas.h"
 
 namespace Level8 {
 
@@ -17,7 +18,7 @@ void ScrollInfinityManager::OnFieldsBound() {
 }
 
 void ScrollInfinityManager::Awake() {
-  if (!canvas) canvas = SceneObject::Find("Gameplay")->GetComponent<Canvas>();
+  if (!canvas) canvas = GameplayCanvas(*this);
   _snowManArea.emplace(detectArea.front(), canvas->transform().LocalScale().x);
   SnowManBodyPart::OnPointerUpAfterDrag.Set(this, &ScrollInfinityManager::OnPartReleased);
   SnowManBodyPart::OnItemDragging.Set(this, [] {});

@@ -2,17 +2,11 @@
 
 #include "levels/level8/level8_controller.h"
 #include "shell/kit/unlock_entry.h"
-#include "toolkit/common/motion_manager.h"
 
 namespace Level8 {
 namespace {
 
-using ORU::Common::MotionManager;
-
 constexpr UnlockEntry kSnowManParts(7);
-constexpr float kPressedScale = 1.2f;
-constexpr float kDraggedScale = 1.5f;
-constexpr float kScaleSeconds = 0.3f;
 
 }  // namespace
 
@@ -49,28 +43,10 @@ void SnowManBodyPart::UnlockItem() {
   _lockPanel->Hide();
 }
 
-void SnowManBodyPart::OnPointerDown() {
-  if (_isUnlocked) GrowPictures(kPressedScale);
-}
-
+// The snowman previews the part.
 void SnowManBodyPart::OnStartDrag() {
-  if (!_isUnlocked) return;
-  GrowPictures(kDraggedScale);
-  isDrag = true;
-  Level8_Controller::Ins->OnIdleAnimationPart(*this);
-}
-
-void SnowManBodyPart::OnDrag() {
-  if (_isUnlocked) OnItemDragging.Raise(*this);
-}
-
-void SnowManBodyPart::OnPointerUp() {
-  if (!_isUnlocked) return;
-  if (std::exchange(isDrag, false)) OnPointerUpAfterDrag.Raise(*this);
-  for (const auto& picture : Pictures()) {
-    Tweens::Kill(picture->transform());
-    picture->transform().SetLocalScale(1);
-  }
+  GrowingScrollItemOf::OnStartDrag();
+  if (_isUnlocked) Level8_Controller::Ins->OnIdleAnimationPart(*this);
 }
 
 // Buys the part. A part that the save owns already only loses its lock.
@@ -84,15 +60,6 @@ void SnowManBodyPart::OnPointerClick() {
 std::vector<Ref<Image>> SnowManBodyPart::Pictures() const {
   if (HasTwoPictures()) return {imageFront, imageBack};
   return {image};
-}
-
-void SnowManBodyPart::GrowPictures(float scale) const {
-  for (const auto& picture : Pictures()) {
-    Tweens::Kill(picture->transform());
-    MotionManager::Instance()
-        .TweenScaleTime(picture, Vec3(scale), kScaleSeconds)
-        .SetEase(Ease::OutBack);
-  }
 }
 
 }  // namespace Level8

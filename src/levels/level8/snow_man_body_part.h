@@ -3,18 +3,14 @@
 #include <vector>
 
 #include "levels/level8/snow_man_part_enums.h"
-#include "toolkit/uiextend/scroll_item_base.h"
+#include "toolkit/uiextend/growing_scroll_item.h"
 
 namespace Level8 {
 
 // A snowman part in a strip. It shows a lock and a price until it is owned; a tap buys it, and an
 // owned part is pulled out of the strip onto the snowman.
-class SnowManBodyPart : public ORU::UIExtend::ScrollItemBase {
+class SnowManBodyPart : public ORU::UIExtend::GrowingScrollItemOf<SnowManBodyPart> {
  public:
-  // Each holds one handler, which the drop manager sets.
-  static inline StaticEvent<SnowManBodyPart&> OnPointerUpAfterDrag;
-  static inline StaticEvent<SnowManBodyPart&> OnItemDragging;
-
   void Describe(Fields& fields) override;
 
   using ScrollItemBase::Init;
@@ -31,18 +27,15 @@ class SnowManBodyPart : public ORU::UIExtend::ScrollItemBase {
 
  protected:
   void Setup(int) override {}
-  void OnPointerDown() override;
+  // The pictures are `imageFront` and `imageBack` for a hat with two, `image` for any other part.
+  std::vector<Ref<Image>> Pictures() const override;
+  bool IsHoldable() const override { return _isUnlocked; }
   void OnStartDrag() override;
-  void OnDrag() override;
-  void OnPointerUp() override;
   void OnPointerClick() override;
 
  private:
   void UnlockItem();
   bool HasTwoPictures() const { return _partEnum == SnowManPartEnums::HAT && imageBack; }
-  // The pictures that grow while the part is held.
-  std::vector<Ref<Image>> Pictures() const;
-  void GrowPictures(float scale) const;
 
   int _index = 0;
   int _buyIndex = 0;
@@ -54,7 +47,6 @@ class SnowManBodyPart : public ORU::UIExtend::ScrollItemBase {
   int _starNeed = 15;
   Ref<SceneObject> _lockPanel;
   Ref<Text> _starNeedText;
-  bool isDrag = false;
 };
 
 }  // namespace Level8

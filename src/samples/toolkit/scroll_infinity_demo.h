@@ -2,33 +2,24 @@
 
 #include <vector>
 
-#include "toolkit/actionlib/rect_detection.h"
-#include "toolkit/uiextend/scroll_item_base.h"
+#include "toolkit/actionlib/pulsing_area.h"
+#include "toolkit/uiextend/growing_scroll_item.h"
 
 namespace ORU::UIExtend {
 
 // A numbered red, green or blue item.
-class ScrollInfinityDemoItem : public ScrollItemBase {
+class ScrollInfinityDemoItem : public GrowingScrollItemOf<ScrollInfinityDemoItem> {
  public:
-  static inline StaticEvent<ScrollInfinityDemoItem&> OnPointerUpAfterDrag;
-  static inline StaticEvent<ScrollInfinityDemoItem&> OnItemDragging;
-
   void Describe(Fields& fields) override;
 
  protected:
   void Setup(int order) override;
-  void OnPointerDown() override;
-  void OnStartDrag() override;
-  void OnDrag() override { OnItemDragging.Raise(*this); }
-  void OnPointerUp() override;
+  std::vector<Ref<Image>> Pictures() const override { return {_image}; }
   void OnPointerClick() override;
 
  private:
-  void Grow(float scale);
-
   Ref<Image> _image;
   Ref<Text> _text;
-  bool _isDrag = false;
 };
 
 // Three coloured areas, each of which counts up when an item of its colour is dropped on it and
@@ -44,19 +35,17 @@ class ScrollInfinityDemoManager : public Component {
  private:
   struct Area {
     Ref<RectTransform> rect;
-    ActionLib::RectDetection detection;
+    ActionLib::PulsingArea detection;
     int counter = 0;
   };
 
   Area& AreaOf(const ScrollInfinityDemoItem& item);
   void OnDragging(const ScrollInfinityDemoItem& item);
   void OnDropped(const ScrollInfinityDemoItem& item);
-  void SetDragIn(const Area& area, bool isDragIn);
 
   Ref<Canvas> _canvas;
   std::vector<Ref<RectTransform>> _dropAreas;
   std::vector<Area> _areas;
-  bool _isDragIn = false;
 };
 
 }  // namespace ORU::UIExtend

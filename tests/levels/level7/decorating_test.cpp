@@ -47,6 +47,30 @@ TEST_F(DecoratingTest, FillsOnePlaceForEachDecorationLetGoOverTheTree) {
   EXPECT_EQ(Tree()->FreeSlotCount(), 11);
 }
 
+TEST_F(DecoratingTest, TheTreePulsesOnlyWhileADecorationHoversOverIt) {
+  const auto treeScale = [] { return InLevel("Tree")->transform().LocalScale().x; };
+  const Vec2 from = Decoration();
+  player().Press(from);
+  Wait(0.4f);
+  EXPECT_EQ(treeScale(), 1) << "pressed, not yet out";
+  player().MoveTo(from + Vec2(1.5f, 0), 0.15f);
+  player().MoveTo(TreeCentre(), 0.3f);
+  float largest = 1;
+  for (int frame = 0; frame < 30; ++frame) {
+    Step();
+    largest = std::max(largest, treeScale());
+  }
+  EXPECT_NEAR(largest, 1.03f, 2e-3f);
+  player().MoveTo({-3.5f, 4}, 0.2f);
+  Wait(0.1f);
+  EXPECT_EQ(treeScale(), 1) << "left the tree";
+  player().MoveTo(TreeCentre(), 0.2f);
+  Wait(0.1f);
+  EXPECT_NE(treeScale(), 1) << "back over it";
+  player().Release();
+  EXPECT_EQ(treeScale(), 1);
+}
+
 // A finger that scrolls and then strays sideways leaves the strip in its break state; the next
 // press must still pull a decoration out.
 TEST_F(DecoratingTest, PullsOutAgainAfterAStrayScroll) {

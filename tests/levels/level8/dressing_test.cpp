@@ -127,6 +127,26 @@ TEST_F(DressingTest, BuysALockedPartWithExactlyItsPrice) {
   }
 }
 
+// Under a held finger a hat grows both its pictures; a part that is not owned grows none.
+TEST_F(DressingTest, OnlyAnOwnedPartGrowsUnderTheFingerAndAHatGrowsWhole) {
+  DressUpTo("HatStrip");
+  for (const auto& [index, pressed] : {std::pair(0, 1.2f), std::pair(1, 1.0f)}) {
+    const Ref<SceneObject> hat = &Part("HatStrip", index)->object();
+    const auto at = Playtest::TouchPoint(hat);
+    ASSERT_TRUE(at) << index;
+    player().Press(*at);
+    Wait(0.4f);
+    for (const char* picture : {"Back", "Front"}) {
+      EXPECT_NEAR(hat->FindInside(picture)->transform().LocalScale().x, pressed, 1e-3f)
+          << "hat " << index << ", " << picture;
+    }
+    player().Release();
+    for (const char* picture : {"Back", "Front"}) {
+      EXPECT_EQ(hat->FindInside(picture)->transform().LocalScale().x, 1) << index << picture;
+    }
+  }
+}
+
 TEST_F(DressingTest, APartCanBePulledOutAfterTheStripWasScrolledByHand) {
   RollBothBalls();
   ScrollByHand("BodyPartStrip");

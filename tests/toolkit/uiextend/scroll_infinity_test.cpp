@@ -1,5 +1,6 @@
 #include "toolkit/uiextend/scroll_infinity.h"
 
+#include "samples/toolkit/scroll_infinity_demo.h"
 #include "support/game_test.h"
 #include "toolkit/uiextend/scroll_item_base.h"
 
@@ -156,6 +157,42 @@ TEST_F(ScrollInfinityTest, OnAStayingStripStayingItemsComeOutAndTheRestOnlyMoves
   EXPECT_EQ(Named("Mask")->Child(0)->Name(), "0") << "past the limit, and still first";
   EXPECT_GT(AnchoredY("0"), 640);
   EXPECT_EQ(_strip->CurrentState(), State::None);
+}
+
+// The sample's items are the plainest growing items: one picture, and no lock.
+TEST_F(ScrollInfinityTest, AnItemGrowsUnderTheFingerAndTellsWhereItWasLetGo) {
+  using ORU::UIExtend::ScrollInfinityDemoItem;
+  Build(false);
+  int dragSteps = 0;
+  std::vector<std::pair<std::string, Vec2>> releases;
+  ScrollInfinityDemoItem::OnItemDragging.Set(nullptr, [&] { ++dragSteps; });
+  ScrollInfinityDemoItem::OnPointerUpAfterDrag.Set(nullptr, [&](ScrollInfinityDemoItem& item) {
+    releases.emplace_back(item.object().Name(), PositionOf(item.object()));
+  });
+  const auto face = [](std::string_view item) {
+    return Named(item)->FindInside("Face")->transform().LocalScale().x;
+  };
+
+  const Vec2 slot = PositionOf(Named("1"));
+  player().Press(slot);
+  Wait(0.4f);
+  EXPECT_NEAR(face("1"), 1.2f, 1e-3f) << "pressed";
+  player().Release();
+  EXPECT_EQ(face("1"), 1);
+  EXPECT_EQ(dragSteps, 0);
+  EXPECT_TRUE(releases.empty()) << "a press alone drops nothing";
+
+  player().Press(slot);
+  player().MoveTo(slot + Vec2(1, 0), 0);
+  player().MoveTo(slot + Vec2(6, 1), 0.3f);
+  Wait(0.2f);
+  EXPECT_NEAR(face("1"), 1.5f, 1e-3f) << "pulled out";
+  EXPECT_GT(dragSteps, 0);
+  player().Release();
+  EXPECT_EQ(face("1"), 1);
+  ASSERT_EQ(releases.size(), 1);
+  EXPECT_EQ(releases[0].first, "1");
+  EXPECT_THAT(releases[0].second, IsAt(slot.x + 6, slot.y + 1)) << "where it was let go";
 }
 
 }  // namespace

@@ -73,9 +73,13 @@ bool Playthrough::Repeat(const std::function<void()>& act, const std::function<b
 
 bool Playthrough::EnterLevel() {
   if (_entered) return true;
-  _entered = Repeat([this] { StepTowardsLevel(_player, _options.level); },
-                    [this] { return LevelInPlay() == _options.level; }, kMenuSeconds);
-  _starsAtEntry = StarTotal();
+  // The stars are those that the level select shows as the level is chosen.
+  const auto choose = [this] {
+    if (IsAtLevelSelect()) _starsAtEntry = StarTotal();
+    StepTowardsLevel(_player, _options.level);
+  };
+  _entered = Repeat(
+      choose, [this] { return LevelInPlay() == _options.level; }, kMenuSeconds);
   return _entered;
 }
 

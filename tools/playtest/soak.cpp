@@ -22,6 +22,7 @@ double ResidentMb() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte;
 }
 
+// No one screen shows all that is owned, so this is the save's count.
 int ItemsOwned() {
   int count = 0;
   for (const auto& level : LocalDataManager::Instance().userData.unlockedAllLevelItems) {

@@ -6,6 +6,7 @@
 
 #include "engine/animation/skeleton_components.h"
 #include "playtest/bots/level_bot.h"
+#include "playtest/bots/looks.h"
 
 namespace Playtest {
 namespace {
@@ -26,8 +27,7 @@ Ref<SceneObject> WishedButterfly() {
   const Ref<SceneObject> picture = SceneObject::Find("ThoughtBubble");
   const Ref<SceneObject> butterflies = SceneObject::Find("ButterflyContainer");
   if (!picture || !butterflies) return {};
-  const Sprite& wished = picture->Child(0)->GetComponent<Image>()->GetSprite();
-  const auto skin = wished ? kSkinOfPicture.find(wished->name) : kSkinOfPicture.end();
+  const auto skin = kSkinOfPicture.find(PictureOf(*picture->Child(0)));
   if (skin == kSkinOfPicture.end()) return {};
   for (const auto& butterfly : butterflies->Children()) {
     const Ref<SkeletonGraphic> look = butterfly->GetComponent<SkeletonGraphic>();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "playtest/bots/level_bot.h"
+#include "playtest/bots/looks.h"
 
 namespace Playtest {
 namespace {
@@ -43,10 +44,7 @@ Building OpenBuilding() {
   return {};
 }
 
-bool SeatIsFree(const SceneObject& seat) {
-  const Ref<Image> image = seat.GetComponent<Image>();
-  return image->GetSprite() && image->GetSprite()->name == "seat_empty";
-}
+bool SeatIsFree(const SceneObject& seat) { return PictureOf(seat) == "seat_empty"; }
 
 // A built tent with a free seat, as its seat row shows.
 Ref<SceneObject> TentWithRoom() {

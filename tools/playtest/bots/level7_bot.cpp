@@ -1,15 +1,12 @@
+// Sorts the ornaments on the belt into the box of their colour, then decorates the tree, as a child
+// would: it matches pictures and reaches for what a finger can take.
 #include <vector>
 
-#include "levels/level7/item_kinds.h"
-#include "levels/level7/item_on_cay_thong.h"
-#include "levels/level7/thung_do.h"
-#include "levels/level7/thung_do_part.h"
 #include "playtest/bots/level_bot.h"
+#include "playtest/bots/looks.h"
 
 namespace Playtest {
 namespace {
-
-using namespace Level7;
 
 // In world units: a pull this far sideways takes a decoration out of the strip.
 constexpr float kPullOut = 1.5f;
@@ -25,15 +22,47 @@ Ref<SceneObject> InLevel(std::string_view name) {
   return level ? level->FindInside(name) : Ref<SceneObject>();
 }
 
-// Sorts what rides by, as a child would: the ornament's look tells its box and slot.
+// An ornament's picture is named for its kind and colour, as "bell_red"; a box's for its colour,
+// as "box_red"; and an empty slot's for the kind it waits for, as "bell_empty".
+struct Look {
+  std::string kind;
+  std::string colour;
+};
+
+Look LookOf(const SceneObject& ornament) {
+  const std::string picture = PictureOf(ornament);
+  const auto split = picture.rfind('_');
+  if (split == std::string::npos) return {};
+  return {picture.substr(0, split), picture.substr(split + 1)};
+}
+
+// The slot of that box that waits for the ornament and is still empty, if any.
+Ref<SceneObject> EmptySlotFor(const Look& look) {
+  for (const char* name : {"LeftBox", "RightBox"}) {
+    const Ref<SceneObject> box = InLevel(name);
+    if (!box || PictureOf(*box->FindInside("Picture")) != "box_" + look.colour) continue;
+    for (const auto& slot : box->Children()) {
+      if (PictureOf(*slot) != look.kind + "_empty") continue;
+      return IsShown(slot->FindInside("Filled")) ? Ref<SceneObject>() : slot;
+    }
+  }
+  return {};
+}
+
+int DecorationsOnTree() {
+  int shown = 0;
+  for (const auto& slot : InLevel("Tree")->FindInside("Slots")->Children()) shown += IsShown(slot);
+  return shown;
+}
+
 class Level7Bot : public LevelBot {
  public:
   explicit Level7Bot(std::uint64_t seed) : _random(seed) {}
 
   std::string Phase() override {
     if (IsShown(InLevel("DecoratingPanel"))) {
-      const auto tree = InLevel("Tree")->GetComponent<ItemOnCayThong>();
-      return tree->FreeSlotCount() == 0 ? "decorated" : "decorating";
+      const int slots = InLevel("Tree")->FindInside("Slots")->ChildCount();
+      return DecorationsOnTree() == slots ? "decorated" : "decorating";
     }
     if (IsShown(InLevel("BlackScreen"))) return "curtain";
     return "sorting";
@@ -46,34 +75,23 @@ class Level7Bot : public LevelBot {
   }
 
  private:
-  void Sort(Player& player) {
+  // An ornament that flies into a box or falls lets the finger through, so only those that ride
+  // have a touch point.
+  static void Sort(Player& player) {
     const Ref<SceneObject> items = InLevel("Items");
     if (!items) return;
     const Rect view = VisibleWorld();
     for (const auto& item : items->Children()) {
-      const auto part = item->GetComponent<ThungDoPart>();
       const auto point = TouchPoint(item);
-      if (!part->IsAllowDrag() || !point || point->x < view.min.x + kEdgeMargin ||
-          point->x > view.max.x - kEdgeMargin) {
+      if (!point || point->x < view.min.x + kEdgeMargin || point->x > view.max.x - kEdgeMargin) {
         continue;
       }
-      const Ref<SceneObject> slot = EmptySlotFor(*part);
+      const Ref<SceneObject> slot = EmptySlotFor(LookOf(*item));
       if (!slot) continue;
       player.Drag(*point, slot->transform().Position(), 0.4f);
       player.Wait(0.3f);
       return;
     }
-  }
-
-  static Ref<SceneObject> EmptySlotFor(const ThungDoPart& part) {
-    for (const char* name : {"LeftBox", "RightBox"}) {
-      const Ref<SceneObject> box = InLevel(name);
-      if (box->GetComponent<ThungDo>()->ItemColor() != part.ItemColorEnum) continue;
-      const auto kind = static_cast<std::size_t>(part.ItemTrongThungDoTypeEnum);
-      const Ref<SceneObject> slot = box->FindInside(EnumNames(part.ItemTrongThungDoTypeEnum)[kind]);
-      return slot->Child(0)->IsActive() ? Ref<SceneObject>() : slot;
-    }
-    return {};
   }
 
   // Takes any decoration in the middle of the strip, so that the tree gets a mix.

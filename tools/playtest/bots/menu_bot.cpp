@@ -1,7 +1,11 @@
 #include "playtest/bots/menu_bot.h"
 
+#include <charconv>
+#include <optional>
+#include <stdexcept>
+
 #include "engine/data/scenes.h"
-#include "shell/save/local_data_manager.h"
+#include "playtest/bots/looks.h"
 #include "shell/scene_names.h"
 
 namespace Playtest {
@@ -9,6 +13,8 @@ namespace {
 
 // In world units.
 constexpr float kLongestSwipe = 12;
+// Each level's own objects stand under one named for it, as "Level7".
+constexpr std::string_view kLevelName = "Level";
 
 // Drags the row towards the tile, and rests the finger so that the row does not coast on.
 void SwipeTowards(Player& player, Ref<SceneObject> tile) {
@@ -18,6 +24,15 @@ void SwipeTowards(Player& player, Ref<SceneObject> tile) {
   player.MoveTo({-half, place.y});
   player.Wait(0.2f);
   player.Release();
+}
+
+// The number that the words are, and nothing more.
+std::optional<int> NumberIn(std::string_view words) {
+  int number = 0;
+  const char* end = words.data() + words.size();
+  const auto [stop, fault] = std::from_chars(words.data(), end, number);
+  if (words.empty() || fault != std::errc() || stop != end) return std::nullopt;
+  return number;
 }
 
 }  // namespace
@@ -62,10 +77,25 @@ std::string MenuPhase() {
 
 bool IsInLevel() { return Scenes::ActiveName() == SceneNames::kGameplay; }
 
-int LevelInPlay() { return IsInLevel() ? LocalDataManager::Instance().userData._chosenLevel : 0; }
+int LevelInPlay() {
+  const Ref<SceneObject> panel = SceneObject::Find("GameplayPanel");
+  if (!IsInLevel() || !panel) return 0;
+  for (const auto& child : panel->Children()) {
+    const std::string_view name = child->Name();
+    if (!name.starts_with(kLevelName)) continue;
+    if (const auto level = NumberIn(name.substr(kLevelName.size()))) return *level;
+  }
+  return 0;
+}
 
 bool IsAtLevelSelect() { return TouchPoint(SceneObject::Find("LevelSelect")).has_value(); }
 
-int StarTotal() { return LocalDataManager::Instance().userData._starTotal; }
+int StarTotal() {
+  const Ref<SceneObject> counter = SceneObject::Find("StarCounter");
+  const std::string shown = counter ? TextOf(*counter->FindInside("StarTotal")) : std::string();
+  const auto total = NumberIn(shown);
+  if (!total) throw std::runtime_error("No star counter shows a number: \"" + shown + "\"");
+  return *total;
+}
 
 }  // namespace Playtest

@@ -21,9 +21,11 @@ std::string MenuPhase();
 std::string AdvertPhase();
 
 bool IsInLevel();
-// The level that is being played, or 0.
+// The level that is being played, by what stands in the gameplay scene, or 0.
 int LevelInPlay();
 bool IsAtLevelSelect();
+// What the star counter on the screen reads. Throws where none stands. In a level's first frames,
+// under the loading curtain, it may not have been written yet.
 int StarTotal();
 
 }  // namespace Playtest

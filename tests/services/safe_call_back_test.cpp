@@ -1,5 +1,6 @@
 #include "services/ads/safe_call_back.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "engine/core/time.h"
@@ -35,6 +36,20 @@ TEST_F(MainThreadQueue, ActionsFromAnotherThreadRunInOrderInTheNextFrame) {
   EXPECT_TRUE(ran.empty()) << "nothing runs inside the call";
   Step();
   EXPECT_THAT(ran, ElementsAre("A", "B", "C", "D", "queued by D"));
+}
+
+// The thread preset watches this one: the advert SDK's thread posts while frames drain the queue.
+TEST_F(MainThreadQueue, ActionsPostedWhileFramesRunAllRunOnceInOrder) {
+  constexpr int kActions = 2000;
+  std::vector<int> order;
+  std::thread sdk([&] {
+    for (int i = 0; i < kActions; ++i) queue->SafeCallback([&order, i] { order.push_back(i); });
+  });
+  while (order.size() < kActions) Step();
+  sdk.join();
+  Step();
+  ASSERT_EQ(order.size(), std::size_t{kActions});
+  EXPECT_TRUE(std::ranges::is_sorted(order));
 }
 
 TEST_F(MainThreadQueue, AnActionThatThrowsLeavesTheRestForTheNextFrame) {

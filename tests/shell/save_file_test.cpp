@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/core/services.h"
 #include "engine/io/files.h"
+#include "engine/io/json_record.h"
 #include "engine/io/temporary_folder.h"
 #include "shell/save/binary_data_manager.h"
 #include "shell/save/local_data.h"
@@ -122,12 +123,62 @@ TEST_F(SaveFile, EachDamagedFileIsKeptAsideAndANewRecordStarts) {
   }
 }
 
+// One field that cannot be read costs that field alone. The original is kept aside, and the file
+// holds the mended progress at once.
+TEST_F(SaveFile, AFieldThatCannotBeReadKeepsItsNewValueAndTheRestIsKept) {
+  const UserData saved{137, true, 6, 12, 3, UserData::DefaultUnlocks()};
+  const std::string json = ToJson(saved);
+  UserData withoutSecondEntry = saved;
+  withoutSecondEntry.unlockedAllLevelItems.erase(withoutSecondEntry.unlockedAllLevelItems.begin() +
+                                                 1);
+  struct Case {
+    std::string from, to;
+    UserData found;
+  };
+  const std::vector<Case> cases = {
+      {R"("_isMuted":true)",
+       R"("_isMuted":0)",
+       {137, false, 6, 12, 3, saved.unlockedAllLevelItems}},
+      {R"("_starTotal":137)",
+       R"("_starTotal":"many")",
+       {0, true, 6, 12, 3, saved.unlockedAllLevelItems}},
+      {R"("_chosenLevel":6)",
+       R"("_chosenLevel":3000000000)",
+       {137, true, 0, 12, 3, saved.unlockedAllLevelItems}},
+      {R"("_adCounting":3)",
+       R"("_adCounting":[3])",
+       {137, true, 6, 12, 0, saved.unlockedAllLevelItems}},
+      {R"("unlockedAllLevelItems":[)",
+       R"("unlockedAllLevelItems":3,"x":[)",
+       {137, true, 6, 12, 3, {}}},
+      // A damaged entry goes alone: its level gets its default items back when it asks.
+      {R"({"_levelId":1,"_listIdItem":[0,1]})", R"({"_levelId":1,"_listIdItem":[0,true]})",
+       withoutSecondEntry},
+      {R"({"_levelId":1,"_listIdItem":[0,1]})", R"({"_levelId":"one","_listIdItem":[0,1]})",
+       withoutSecondEntry},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    std::string damaged = json;
+    ASSERT_NE(damaged.find(cases[i].from), damaged.npos) << cases[i].from;
+    damaged.replace(damaged.find(cases[i].from), cases[i].from.size(), cases[i].to);
+    const std::string bytes = SaveStream::Wrap(damaged);
+    Put(bytes);
+    EXPECT_EQ(Load(), cases[i].found) << cases[i].to;
+    EXPECT_EQ(errors, static_cast<int>(i) + 1) << "logged once: " << cases[i].to;
+    EXPECT_EQ(Contents(i == 0 ? ".damaged" : fmt::format(".damaged-{}", i + 1)), bytes);
+    LocalData mended;
+    mended.Pack(cases[i].found);
+    EXPECT_EQ(Contents(), mended.ToStream()) << cases[i].to;
+  }
+}
+
 TEST_F(SaveFile, MangledStreamsAreRefusedOrReadButNeverCrash) {
   LocalData record;
   record.Pack({._starTotal = 25, .unlockedAllLevelItems = UserData::DefaultUnlocks()});
   const std::string whole = record.ToStream();
   for (std::size_t length = 0; length < whole.size(); ++length) {
-    ASSERT_FALSE(record.FromStream(whole.substr(0, length))) << length;
+    std::vector<std::string> unread;
+    ASSERT_FALSE(record.FromStream(whole.substr(0, length), unread)) << length;
   }
   RandomGenerator random(1);
   for (int round = 0; round < 3000; ++round) {
@@ -135,7 +186,8 @@ TEST_F(SaveFile, MangledStreamsAreRefusedOrReadButNeverCrash) {
     for (int hits = random.Range(1, 4); hits > 0; --hits) {
       random.Pick(bytes) = static_cast<char>(random.Range(0, 256));
     }
-    if (!record.FromStream(bytes)) continue;
+    std::vector<std::string> unread;
+    if (!record.FromStream(bytes, unread)) continue;
     ASSERT_TRUE(bytes.starts_with(kPreamble));
     ASSERT_NO_THROW(record.Unpack());
   }

@@ -3,6 +3,7 @@
 #include "shell/gameplay/game_manager.h"
 #include "shell/gameplay/level_catalog.h"
 #include "shell/gameplay/star_increase.h"
+#include "shell/kit/unlock_entry.h"
 #include "shell/save/binary_data_manager.h"
 #include "shell/save/local_data.h"
 #include "shell/save/local_data_manager.h"
@@ -14,6 +15,23 @@ class StarWallet : public GameTest {
  protected:
   static int& Total() { return LocalDataManager::Instance().userData._starTotal; }
   static int SavedTotal() { return BinaryDataManager<LocalData>::LoadData().Unpack()._starTotal; }
+
+  // The gameplay scene with its star counter, or false when no level is built to show it.
+  bool OpenGameplay() {
+    const auto catalog = LoadSettings<LevelCatalog>(LevelCatalog::kResourceName);
+    int& chosen = LocalDataManager::Instance().userData._chosenLevel;
+    for (chosen = 1; chosen <= kLevelCount && !catalog->Find(chosen - 1); ++chosen) {
+    }
+    if (chosen > kLevelCount) return false;
+    game().Launch();  // for the managers that the first scenes make
+    game().Open("Gameplay");
+    counter = Named<RectTransform>("StarTotal");
+    rest = counter->AnchoredPosition();
+    return true;
+  }
+
+  Ref<RectTransform> counter;
+  Vec2 rest;
 };
 
 TEST_F(StarWallet, PaysUpToTheLimitAndSavesAtOnceWhateverTheFileHeld) {
@@ -37,16 +55,7 @@ TEST_F(StarWallet, PaysUpToTheLimitAndSavesAtOnceWhateverTheFileHeld) {
 }
 
 TEST_F(StarWallet, SpendingMoreThanTheTotalSpendsNothingAndShakesTheCounterBackToRest) {
-  // The counter lives in the gameplay scene, which shows only a level that is built.
-  const auto catalog = LoadSettings<LevelCatalog>(LevelCatalog::kResourceName);
-  int& chosen = LocalDataManager::Instance().userData._chosenLevel;
-  for (chosen = 1; chosen <= kLevelCount && !catalog->Find(chosen - 1); ++chosen) {
-  }
-  if (chosen > kLevelCount) GTEST_SKIP() << "no level is built";
-  game().Launch();  // for the managers that the first scenes make
-  game().Open("Gameplay");
-  const Ref<RectTransform> counter = Named<RectTransform>("StarTotal");
-  const Vec2 rest = counter->AnchoredPosition();
+  if (!OpenGameplay()) GTEST_SKIP() << "no level is built";
   Total() = 10;
   StarIncrease::DecreaseStar(4);
   EXPECT_EQ(SavedTotal(), 6);
@@ -59,6 +68,15 @@ TEST_F(StarWallet, SpendingMoreThanTheTotalSpendsNothingAndShakesTheCounterBackT
   Wait(2);
   EXPECT_EQ(Total(), 6);
   EXPECT_THAT(counter->AnchoredPosition(), IsAt(rest.x, rest.y));
+}
+
+TEST_F(StarWallet, AnItemOwnedAlreadyCostsNothingAndShakesNothingEvenWithTooFewStars) {
+  if (!OpenGameplay()) GTEST_SKIP() << "no level is built";
+  Total() = 0;
+  EXPECT_TRUE(UnlockEntry(0).Buy(1, 50)) << "the second skis come free";
+  Wait(0.05f);
+  EXPECT_THAT(counter->AnchoredPosition(), IsAt(rest.x, rest.y));
+  EXPECT_EQ(Total(), 0);
 }
 
 }  // namespace

@@ -19,22 +19,23 @@ Routine GrassController::FakeUpdated() {
 }
 
 void GrassController::MoveGrass() {
-  const Level1_Controller& level = *Level1_Controller::Ins;
-  if (level.IsDone()) {
+  // Without a running level, as when it is done, the grass stands still.
+  const Level1_Controller* level = Level1_Controller::Ins.Get();
+  if (!level || level->IsDone()) {
     _rigidBody2d->velocity = {};
     return;
   }
   const Vec2 right(transform().Right());
-  _rigidBody2d->velocity = (_isReverted ? right : -right) * level.SpeedForce();
+  _rigidBody2d->velocity = (_isReverted ? right : -right) * level->SpeedForce();
 }
 
 void GrassController::ResetGrass() {
-  const Level1_Controller& level = *Level1_Controller::Ins;
-  if (level.IsDone()) return;
+  const Level1_Controller* level = Level1_Controller::Ins.Get();
+  if (!level || level->IsDone()) return;
   const Vec3 position = _rectTransform->Position();
-  const Vec3 end = level.EndPos()->transform().Position();
+  const Vec3 end = level->EndPos()->transform().Position();
   if (position.x <= end.x || position.y >= end.y) {
-    _rectTransform->SetPosition(level.SpawnPos()->transform().Position());
+    _rectTransform->SetPosition(level->SpawnPos()->transform().Position());
   }
 }
 

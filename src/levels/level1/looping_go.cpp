@@ -29,12 +29,13 @@ Routine LoopingGO::FakeUpdated() {
 }
 
 void LoopingGO::MoveGO() {
-  const Level1_Controller& level = *Level1_Controller::Ins;
-  if (level.IsDone()) {
+  // Without a running level, as when it is done, the layer stands still.
+  const Level1_Controller* level = Level1_Controller::Ins.Get();
+  if (!level || level->IsDone()) {
     _rigidbody2d->velocity = {};
     return;
   }
-  _rigidbody2d->velocity = -Vec2(transform().Right()) * level.SpeedForce() * idleForce;
+  _rigidbody2d->velocity = -Vec2(transform().Right()) * level->SpeedForce() * idleForce;
 }
 
 void LoopingGO::ResetGO() {

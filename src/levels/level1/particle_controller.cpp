@@ -31,16 +31,20 @@ Routine ParticleController::FakeUpdated() {
 }
 
 void ParticleController::MoveParticle() {
-  if (Level1_Controller::Ins->IsDone()) {
+  // Without a running level, as when it is done, the obstacle stands still.
+  const Level1_Controller* level = Level1_Controller::Ins.Get();
+  if (!level || level->IsDone()) {
     _rigidBody2d->velocity = {};
   } else if (_allowMove) {
-    _rigidBody2d->velocity = -Vec2(transform().Right()) * Level1_Controller::Ins->SpeedForce();
+    _rigidBody2d->velocity = -Vec2(transform().Right()) * level->SpeedForce();
   }
 }
 
 bool ParticleController::ResetParticle() {
+  const Level1_Controller* level = Level1_Controller::Ins.Get();
+  if (!level) return false;
   const Vec3 position = transform().Position();
-  const Vec3 end = Level1_Controller::Ins->EndPos()->transform().Position();
+  const Vec3 end = level->EndPos()->transform().Position();
   if (position.x > end.x && position.y < end.y) return false;
   GetComponent<ParticleRunning::Target>()->ResetForces();
   object().Hide();

@@ -35,7 +35,9 @@ void PlayerController::Init() {
 
 void PlayerController::Update() {
   const bool tapped = Input::PointerWentDown();
-  const bool allowed = Level1_Controller::Ins->IsAllowedToJump();
+  // Without a running level there is nothing to jump in.
+  const Level1_Controller* level = Level1_Controller::Ins.Get();
+  const bool allowed = level && level->IsAllowedToJump();
   if (_isOnGround) {
     if (_jumpCount == 0 && tapped && allowed) PlayerJump();
     if (_isOnGround) return;

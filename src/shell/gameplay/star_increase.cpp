@@ -21,7 +21,8 @@ void StarIncrease::DecreaseStar(int decreaseNumber) {
   LocalDataManager& data = LocalDataManager::Instance();
   if (data.userData._starTotal >= decreaseNumber) {
     data.userData._starTotal -= decreaseNumber;
-  } else {
+  } else if (GameManager::Ins) {
+    // Outside the gameplay scene there is no counter to shake.
     GameManager::Ins->NotEnoughStar();
   }
   data.SaveLocalData();

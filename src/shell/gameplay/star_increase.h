@@ -5,6 +5,6 @@ class StarIncrease {
  public:
   // The total stops at 999.
   static void IncreaseStar(int increaseNumber);
-  // With too few stars nothing is spent and the counter shakes.
+  // With too few stars nothing is spent and the counter shakes, where there is one.
   static void DecreaseStar(int decreaseNumber);
 };

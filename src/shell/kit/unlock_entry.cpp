@@ -16,11 +16,19 @@ bool UnlockEntry::Unlock(int id) const {
 }
 
 bool UnlockEntry::Buy(int id, int price) const {
+  if (Has(id)) return true;
   if (LocalDataManager::Instance().userData._starTotal < price) {
-    GameManager::Ins->NotEnoughStar();
+    // Outside the gameplay scene there is no counter to shake.
+    if (GameManager::Ins) GameManager::Ins->NotEnoughStar();
     return false;
   }
-  if (Unlock(id)) StarIncrease::DecreaseStar(price);
+  Items().push_back(id);
+  // The wallet's save carries the item too, so that no moment holds one without the other.
+  if (price >= 1) {
+    StarIncrease::DecreaseStar(price);
+  } else {
+    LocalDataManager::Instance().SaveLocalData();
+  }
   return true;
 }
 

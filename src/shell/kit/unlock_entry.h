@@ -14,8 +14,8 @@ class UnlockEntry {
   // Adds the item and saves; false when it was there already.
   bool Unlock(int id) const;
 
-  // Unlocks the item and spends its price, unless it is owned already. With too few stars it
-  // shakes the counter and gives false.
+  // Unlocks the item and spends its price in one save; an item owned already gives true and costs
+  // nothing. With too few stars it shakes the counter, where there is one, and gives false.
   bool Buy(int id, int price) const;
 
  private:

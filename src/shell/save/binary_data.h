@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A record that is kept in a file of its own; see BinaryDataManager.
 class BinaryData {
@@ -12,6 +13,7 @@ class BinaryData {
   virtual void SetupDefault() = 0;
 
   virtual std::string ToStream() const = 0;
-  // False when the bytes are not a whole record of this type.
-  virtual bool FromStream(std::string_view bytes) = 0;
+  // False when the bytes are not a whole record of this type. Parts of a record that cannot be read
+  // keep their defaults, and `unread` says which they were and why.
+  virtual bool FromStream(std::string_view bytes, std::vector<std::string>& unread) = 0;
 };

@@ -1,5 +1,9 @@
 #include "shell/save/binary_data_manager.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/services.h"
 #include "engine/io/files.h"
@@ -13,32 +17,48 @@ std::string FullPath(const std::string& dataPath) {
   return Services::Get<DataFolders>().persistent.string() + dataPath;
 }
 
-void MoveAside(const std::string& path, std::string_view reason) {
+// Where the file is now kept, or why it could not be moved.
+std::string MoveAside(const std::string& path) {
   std::string refuge = path + ".damaged";
   for (int number = 2; Files::Exists(refuge); ++number) {
     refuge = fmt::format("{}.damaged-{}", path, number);
   }
   try {
     Files::Rename(path, refuge);
-    Log::Error("Cannot read {} ({}); it is kept as {}", path, reason, refuge);
+    return "it is kept as " + refuge;
   } catch (const IoError& error) {
-    Log::Error("Cannot read {} ({}), nor move it aside: {}", path, reason, error.what());
+    return std::string("nor can it be moved aside: ") + error.what();
   }
+}
+
+std::string Listed(const std::vector<std::string>& unread) {
+  constexpr std::size_t kNamed = 3;
+  std::string list = fmt::format(
+      "{}", fmt::join(unread.begin(), unread.begin() + std::min(kNamed, unread.size()), "; "));
+  if (unread.size() > kNamed) list += fmt::format(" and {} more", unread.size() - kNamed);
+  return list;
 }
 
 }  // namespace
 
-bool Read(const std::string& dataPath, BinaryData& record) {
+Found Read(const std::string& dataPath, BinaryData& record) {
   const std::string path = FullPath(dataPath);
   try {
     const auto bytes = Files::Read(path);
-    if (!bytes) return false;
-    if (record.FromStream(AsText(*bytes))) return true;
-    MoveAside(path, "it is damaged");
+    if (!bytes) return Found::Nothing;
+    std::vector<std::string> unread;
+    if (!record.FromStream(AsText(*bytes), unread)) {
+      Log::Error("Cannot read {} (it is damaged); {}", path, MoveAside(path));
+      return Found::Nothing;
+    }
+    if (unread.empty()) return Found::Whole;
+    Log::Error("Cannot read all of {} ({}); {}, and the rest was read", path, Listed(unread),
+               MoveAside(path));
+    return Found::Mended;
   } catch (const IoError& error) {
-    MoveAside(path, error.what());
+    Log::Error("Cannot read {} ({}); {}", path, error.what(), MoveAside(path));
   }
-  return false;
+  return Found::Nothing;
 }
 
 void Write(const std::string& dataPath, const BinaryData& record) {

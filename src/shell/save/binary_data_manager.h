@@ -9,8 +9,12 @@
 // Files of records, named by their path below the persistent folder. Failures are logged.
 namespace RecordFile {
 
-// False when there is no file, or one that cannot be read; that one is moved aside, not lost.
-bool Read(const std::string& dataPath, BinaryData& record);
+enum class Found {
+  Nothing,  // no file, or one that is no record: that one is moved aside, not lost
+  Whole,
+  Mended,  // a record with parts that could not be read: the file is moved aside, not lost
+};
+Found Read(const std::string& dataPath, BinaryData& record);
 
 // Whatever happens meanwhile, the file ends up with either the old record or the new one.
 void Write(const std::string& dataPath, const BinaryData& record);
@@ -26,7 +30,17 @@ class BinaryDataManager {
 
   static T LoadData() {
     T data;
-    return RecordFile::Read(dataPath(), data) ? data : SetupDefaultData();
+    switch (RecordFile::Read(dataPath(), data)) {
+      case RecordFile::Found::Nothing:
+        return SetupDefaultData();
+      case RecordFile::Found::Mended:
+        // The file stays whole meanwhile, as a new one does.
+        SaveData(data);
+        break;
+      case RecordFile::Found::Whole:
+        break;
+    }
+    return data;
   }
 
   static void SaveData(const T& data) { RecordFile::Write(dataPath(), data); }

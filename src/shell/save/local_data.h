@@ -13,7 +13,9 @@ class LocalData : public BinaryData {
 
   void SetupDefault() override { Pack({}); }
   std::string ToStream() const override;
-  bool FromStream(std::string_view bytes) override;
+  // False unless the string is a JSON object. That is read field by field, so that a field that
+  // cannot be read loses nothing else; `data` then holds the mended progress.
+  bool FromStream(std::string_view bytes, std::vector<std::string>& unread) override;
 
   std::array<std::string, 1> data;
 };

@@ -1,4 +1,6 @@
 #include "engine/physics/rigidbody.h"
+#include "levels/level1/object_pooler.h"
+#include "levels/level1/target.h"
 #include "ski_run_test.h"
 
 namespace {
@@ -96,6 +98,29 @@ TEST_F(Level1Controller, TheWinPaysSixteenStarsInThreeBatchesAndHandsOverToTheHo
   Wait(2.05f);
   EXPECT_EQ(LocalDataManager::Instance().userData._starTotal, 999);
   EXPECT_TRUE(Named("Star9")->IsActive());
+}
+
+// The run's pieces look the level up every frame. With no controller running, as outside the
+// level's scene, they stand still, a tap jumps nobody, and nothing throws.
+TEST_F(Level1Controller, WithNoRunningControllerThePiecesStandStill) {
+  StartQuietRun();
+  Wait(5);
+  const auto obstacle = Named<ParticleRunning::ObjectPooler>("Obstacles")->GetFromPool(0);
+  Wait(0.2f);
+  const Ref<Level1::Level1_Controller> running = Level1::Level1_Controller::Ins;
+  Level1::Level1_Controller::Ins = nullptr;
+  Step();
+  const std::vector<Ref<SceneObject>> pieces = {Named("Skier"), Named("NearRange"), Named("Decor0"),
+                                                &obstacle->object()};
+  std::vector<Vec3> places;
+  for (const auto& piece : pieces) places.push_back(piece->transform().Position());
+  player().Tap({0, 0});
+  Wait(1);
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    EXPECT_THAT(pieces[i]->transform().Position(), IsAt(places[i].x, places[i].y))
+        << pieces[i]->Name();
+  }
+  Level1::Level1_Controller::Ins = running;
 }
 
 }  // namespace

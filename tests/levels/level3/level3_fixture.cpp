@@ -1,6 +1,7 @@
 #include "level3_fixture.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "shell/audio/audio_manager.h"
 
@@ -31,6 +32,26 @@ void Level3Fixture::Hold(const Ref<Level3::Source>& bottle, int seat, float seco
   player().MoveTo(AboveDish(seat));
   Wait(seconds);
   player().Release();
+}
+
+namespace {
+
+constexpr float kSlowFrame = 1.0f / 30;
+
+}  // namespace
+
+void Level3Fixture::SlowFrame(Vec2 to) {
+  game().Send({InputEvent::Kind::Move, WorldToScreen(to)});
+  game().Step(kSlowFrame);
+}
+
+void Level3Fixture::AlignSlowFrames(int physicsSteps, Vec2 finger) {
+  constexpr float kStepsPerFrame = kSlowFrame / Time::kFixedDeltaTime;
+  const auto stepsOfSecondFrame = [] {
+    const float afterNext = std::fmod(Time::FixedStepFraction() + kStepsPerFrame, 1.0f);
+    return static_cast<int>(afterNext + kStepsPerFrame);
+  };
+  while (stepsOfSecondFrame() != physicsSteps) SlowFrame(finger);
 }
 
 void Level3Fixture::ServeFirstDish() {

@@ -6,7 +6,6 @@ namespace Level3 {
 namespace {
 
 constexpr const char* kGameplayCanvas = "Gameplay";
-constexpr float kPulseScale = 1.3f;
 
 }  // namespace
 
@@ -21,24 +20,14 @@ void ScrollInfinityManager::Awake() {
     canvas = gameplay ? gameplay->GetComponent<Canvas>() : object().GetComponentInParent<Canvas>();
   }
   const float canvasScale = canvas->transform().LocalScale().x;
-  for (const auto& area : detectArea) _areas.emplace_back(area, canvasScale, kPulseScale);
+  for (const auto& area : detectArea) _areas.emplace_back(area, canvasScale);
   count.assign(detectArea.size(), 0);
   ScrollInfinityItem::OnPointerUpAfterDrag.Set(this, &ScrollInfinityManager::OnReleased);
-  ScrollInfinityItem::OnItemDragging.Set(this, &ScrollInfinityManager::OnDragging);
-}
-
-ORU::ActionLib::PulsingArea& ScrollInfinityManager::AreaOf(const ScrollInfinityItem& plate) {
-  return _areas.at(plate.Order() % _areas.size());
-}
-
-void ScrollInfinityManager::OnDragging(const ScrollInfinityItem& plate) {
-  AreaOf(plate).Hover(plate.transform());
 }
 
 void ScrollInfinityManager::OnReleased(const ScrollInfinityItem& plate) {
-  ORU::ActionLib::PulsingArea& area = AreaOf(plate);
-  count.at(plate.Order() % _areas.size()) += area.CheckIn(plate.transform()) ? 1 : -1;
-  area.Rest();
+  const std::size_t area = plate.Order() % _areas.size();
+  count.at(area) += _areas[area].CheckIn(plate.transform()) ? 1 : -1;
 }
 
 }  // namespace Level3

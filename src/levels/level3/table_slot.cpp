@@ -103,7 +103,11 @@ void TableSlot::OnTriggerExit(Collider2D& other) {
   if (bottle->StandUpright()) StartCooking();
 }
 
-void TableSlot::StartCooking() { Dish().CountdownTime(_foodProcessList); }
+// A bottle can lie over two places, and leaving one cuts short a turn that the other began. A dish
+// already eaten must not cook again out of sight: its friend would ask next stage for it.
+void TableSlot::StartCooking() {
+  if (Dish().object().IsActiveInHierarchy()) Dish().CountdownTime(_foodProcessList);
+}
 
 void TableSlot::Update() {
   const Item& dish = Dish();

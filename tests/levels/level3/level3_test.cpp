@@ -113,6 +113,29 @@ TEST_F(Level3Test, AQuickSweepAtThirtyFramesASecondStartsTheCookingAndLeavesTheB
   player().Release();
 }
 
+// A bottle between two dishes is turned by the one that is still there. Leaving the place of the
+// one already eaten must not cook that again out of sight: its friend would ask next stage for it.
+TEST_F(Level3Test, ABottleLeavingThePlaceOfAnEatenDishDoesNotCookItAgain) {
+  FinishFirstStage();
+  PlaceDishes(2);
+  Hold(Bottle(0), 0, 0.5f);
+  Hold(Bottle(0), 1, 0.5f);
+  Wait(21);
+  ASSERT_TRUE(player().DragFrom(Dish(0).object(), Face(0)));
+  ASSERT_FALSE(Dish(0).object().IsActive()) << "eaten";
+
+  const auto bottle = Bottle(0);
+  player().Press(*Playtest::TouchPoint(bottle->object()));
+  player().MoveTo(Centre(Named("Slot1")) + Vec2(0, 3.5f));
+  player().MoveTo((AboveDish(0) + AboveDish(1)) / 2.0f, 0);
+  Step(2);
+  ASSERT_NE(bottle->transform().EulerAngles().z, 0) << "turning over the second dish";
+  player().MoveTo(AboveDish(1), 0);
+  Wait(0.5f);
+  EXPECT_FALSE(Named("Dish0")->FindInside("Process")->IsActive());
+  player().Release();
+}
+
 TEST_F(Level3Test, ADishCooksThroughItsPicturesInTwentySeconds) {
   PlaceFirstDish();
   const auto& pictures = Level3::Level3_Controller::Ins->GetItemSO()._foodItemList[1].foodSprite;

@@ -80,3 +80,11 @@ void Level3Fixture::PlaceDishes(int friends) {
   }
   ASSERT_TRUE(player().WaitUntil([] { return Named("SauceStrip1")->IsActive(); }, 2));
 }
+
+void Level3Fixture::CookSecondStage() {
+  FinishFirstStage();
+  PlaceDishes(2);
+  Hold(Bottle(0), 0, 0.5f);
+  Hold(Bottle(0), 1, 0.5f);
+  Wait(21);
+}

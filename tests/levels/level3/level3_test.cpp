@@ -116,11 +116,7 @@ TEST_F(Level3Test, AQuickSweepAtThirtyFramesASecondStartsTheCookingAndLeavesTheB
 // A bottle between two dishes is turned by the one that is still there. Leaving the place of the
 // one already eaten must not cook that again out of sight: its friend would ask next stage for it.
 TEST_F(Level3Test, ABottleLeavingThePlaceOfAnEatenDishDoesNotCookItAgain) {
-  FinishFirstStage();
-  PlaceDishes(2);
-  Hold(Bottle(0), 0, 0.5f);
-  Hold(Bottle(0), 1, 0.5f);
-  Wait(21);
+  CookSecondStage();
   ASSERT_TRUE(player().DragFrom(Dish(0).object(), Face(0)));
   ASSERT_FALSE(Dish(0).object().IsActive()) << "eaten";
 
@@ -175,11 +171,7 @@ TEST_F(Level3Test, ACookedDishIsEatenAndPaysAStar) {
 }
 
 TEST_F(Level3Test, AFriendRefusesAnotherFriendsDish) {
-  FinishFirstStage();
-  PlaceDishes(2);
-  Hold(Bottle(0), 0, 0.5f);
-  Hold(Bottle(0), 1, 0.5f);
-  Wait(21);
+  CookSecondStage();
 
   const auto& merin = *Named("Customer0")
                            ->FindInside("Skeleton")

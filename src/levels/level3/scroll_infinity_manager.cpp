@@ -4,11 +4,6 @@
 #include "shell/kit/gameplay_canvas.h"
 
 namespace Level3 {
-namespace {
-
-constexpr float kPulseScale = 1.3f;
-
-}  // namespace
 
 void ScrollInfinityManager::Describe(Fields& fields) {
   fields.Optional("canvas", canvas);
@@ -18,24 +13,14 @@ void ScrollInfinityManager::Describe(Fields& fields) {
 void ScrollInfinityManager::Awake() {
   if (!canvas) canvas = GameplayCanvas(*this);
   const float canvasScale = canvas->transform().LocalScale().x;
-  for (const auto& area : detectArea) _areas.emplace_back(area, canvasScale, kPulseScale);
+  for (const auto& area : detectArea) _areas.emplace_back(area, canvasScale);
   count.assign(detectArea.size(), 0);
   ScrollInfinityItem::OnPointerUpAfterDrag.Set(this, &ScrollInfinityManager::OnReleased);
-  ScrollInfinityItem::OnItemDragging.Set(this, &ScrollInfinityManager::OnDragging);
-}
-
-ORU::ActionLib::PulsingArea& ScrollInfinityManager::AreaOf(const ScrollInfinityItem& plate) {
-  return _areas.at(plate.Order() % _areas.size());
-}
-
-void ScrollInfinityManager::OnDragging(const ScrollInfinityItem& plate) {
-  AreaOf(plate).Hover(plate.transform());
 }
 
 void ScrollInfinityManager::OnReleased(const ScrollInfinityItem& plate) {
-  ORU::ActionLib::PulsingArea& area = AreaOf(plate);
-  count.at(plate.Order() % _areas.size()) += area.CheckIn(plate.transform()) ? 1 : -1;
-  area.Rest();
+  const std::size_t area = plate.Order() % _areas.size();
+  count.at(area) += _areas[area].CheckIn(plate.transform()) ? 1 : -1;
 }
 
 }  // namespace Level3

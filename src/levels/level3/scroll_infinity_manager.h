@@ -3,14 +3,15 @@
 #include <vector>
 
 #include "engine/prelude.h"
-#include "toolkit/actionlib/pulsing_area.h"
+#include "toolkit/actionlib/rect_detection.h"
 
 namespace Level3 {
 
 class ScrollInfinityItem;
 
-// Drop areas for the plates pulled out of a strip: each area pulses while its plates hover over
-// it, and counts the plates let go inside it against those let go outside.
+// Areas for the plates pulled out of a strip: each counts the plates let go inside it against those
+// let go outside. Letting go of a plate drops nothing, so no area pulses under one: it would
+// promise a drop that does not come.
 class ScrollInfinityManager : public Component {
  public:
   void Describe(Fields& fields) override;
@@ -22,13 +23,11 @@ class ScrollInfinityManager : public Component {
   void Awake() override;
 
  private:
-  ORU::ActionLib::PulsingArea& AreaOf(const ScrollInfinityItem& plate);
-  void OnDragging(const ScrollInfinityItem& plate);
   void OnReleased(const ScrollInfinityItem& plate);
 
   Ref<Canvas> canvas;
   std::vector<Ref<RectTransform>> detectArea;
-  std::vector<ORU::ActionLib::PulsingArea> _areas;
+  std::vector<ORU::ActionLib::RectDetection> _areas;
   std::vector<int> count;
 };
 

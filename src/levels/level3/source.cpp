@@ -7,6 +7,8 @@ namespace Level3 {
 namespace {
 
 constexpr float kLockedShade = 0.3f;
+constexpr float kPourDegrees = 160;
+constexpr float kTurnSeconds = 0.2f;
 
 }  // namespace
 
@@ -55,6 +57,24 @@ void Source::RemoveEffect() {
   if (PourPoint().ChildCount() == 0) return;
   _droppingSource = false;
   PourPoint().Child(0)->Destroy();
+}
+
+bool Source::IsUpright() const {
+  const Vec3 angles = transform().EulerAngles();
+  return glm::dot(angles, angles) < 1e-10f && !_turn.IsActive();
+}
+
+void Source::TurnToPour(Owner owner, Callback onTurned) {
+  _turn = Rotate(transform(), {0, 0, kPourDegrees}, kTurnSeconds)
+              .SetEase(Ease::Flash)
+              .OnComplete(owner, std::move(onTurned));
+}
+
+bool Source::StandUpright() {
+  const bool cutShort = _turn.IsActive();
+  _turn.Kill();
+  transform().SetEulerAngles({});
+  return cutShort;
 }
 
 }  // namespace Level3

@@ -23,6 +23,12 @@ class Source : public PlatePiece, public ClickHandler {
   void AddSourceEffect();
   void RemoveEffect();
 
+  // Upright, and not yet turning: a dish it is held over turns it to pour.
+  bool IsUpright() const;
+  void TurnToPour(Owner owner, Callback onTurned);
+  // True when that cut a turn short.
+  bool StandUpright();
+
  protected:
   void Awake() override;
   bool CanBeginDrag() const override { return _isUnlocked && !isDrag; }
@@ -37,6 +43,8 @@ class Source : public PlatePiece, public ClickHandler {
   Ref<Text> _starNeedText;
   bool _droppingSource = false;
   bool _isUnlocked = false;
+  // One turn at a time, however many physics steps see it upright before the turn first moves it.
+  Tween _turn;
 };
 
 }  // namespace Level3

@@ -11,19 +11,12 @@ namespace Level3 {
 namespace {
 
 constexpr float kHoldSeconds = 3;
-constexpr float kPourDegrees = 160;
-constexpr float kTurnSeconds = 0.2f;
 constexpr float kStarHopPower = 2;
 constexpr float kStarHopSeconds = 0.5f;
 constexpr float kStarFlightSeconds = 0.5f;
 constexpr float kStarFadeDelay = 0.4f;
 constexpr float kStarFadeSeconds = 0.1f;
 constexpr const char* kSourceTag = "SOURCE";
-
-bool IsUpright(const Transform& bottle) {
-  const Vec3 angles = bottle.EulerAngles();
-  return glm::dot(angles, angles) < 1e-10f;
-}
 
 }  // namespace
 
@@ -80,12 +73,10 @@ void TableSlot::OnTriggerStay(Collider2D& other) {
   }
   Item& dish = Dish();
   if (dish.object().IsActiveInHierarchy() && bottle->object().IsActiveInHierarchy()) {
-    if (IsUpright(bottle->transform())) {
-      _turn = Rotate(bottle, {0, 0, kPourDegrees}, kTurnSeconds)
-                  .SetEase(Ease::Flash)
-                  .OnComplete(this, [this] { Dish().CountdownTime(_foodProcessList); });
+    if (bottle->IsUpright()) {
+      bottle->TurnToPour(this, [this] { StartCooking(); });
     } else {
-      dish.CountdownTime(_foodProcessList);
+      StartCooking();
     }
     bottle->AddSourceEffect();
   }
@@ -107,9 +98,15 @@ void TableSlot::OnTriggerExit(Collider2D& other) {
   AudioManager::StopDropSourceSound();
   _countTimeLeft = _countTimeDefault;
   if (!bottle->object().IsActiveInHierarchy()) return;
-  _turn.Kill();
   bottle->RemoveEffect();
-  bottle->transform().SetEulerAngles({});
+  // A sweep quicker than the turn still pours.
+  if (bottle->StandUpright()) StartCooking();
+}
+
+// A bottle can lie over two places, and leaving one cuts short a turn that the other began. A dish
+// already eaten must not cook again out of sight: its friend would ask next stage for it.
+void TableSlot::StartCooking() {
+  if (Dish().object().IsActiveInHierarchy()) Dish().CountdownTime(_foodProcessList);
 }
 
 void TableSlot::Update() {

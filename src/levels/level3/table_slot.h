@@ -41,6 +41,7 @@ class TableSlot : public Component, public TriggerListener {
  private:
   Ref<Source> PouringBottle(Collider2D& other) const;
   Item& Dish() const { return *_dish; }
+  void StartCooking();
   SceneObject& StarHolder() const { return *object().Child(1); }
   void PayStar();
 
@@ -52,8 +53,6 @@ class TableSlot : public Component, public TriggerListener {
   Ref<Character> _character;
   std::shared_ptr<const ItemSO> _itemSO;
   Ref<Source> _nowSource;
-  // Stopped when the bottle leaves, so that it stands upright again.
-  Tween _turn;
   bool _isInPos = false;
   int _sourceIndex = -1;
   bool _sourceIsInside = false;

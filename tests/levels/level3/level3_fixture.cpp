@@ -1,6 +1,7 @@
 #include "level3_fixture.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "shell/audio/audio_manager.h"
 
@@ -33,6 +34,26 @@ void Level3Fixture::Hold(const Ref<Level3::Source>& bottle, int seat, float seco
   player().Release();
 }
 
+namespace {
+
+constexpr float kSlowFrame = 1.0f / 30;
+
+}  // namespace
+
+void Level3Fixture::SlowFrame(Vec2 to) {
+  game().Send({InputEvent::Kind::Move, WorldToScreen(to)});
+  game().Step(kSlowFrame);
+}
+
+void Level3Fixture::AlignSlowFrames(int physicsSteps, Vec2 finger) {
+  constexpr float kStepsPerFrame = kSlowFrame / Time::kFixedDeltaTime;
+  const auto stepsOfSecondFrame = [] {
+    const float afterNext = std::fmod(Time::FixedStepFraction() + kStepsPerFrame, 1.0f);
+    return static_cast<int>(afterNext + kStepsPerFrame);
+  };
+  while (stepsOfSecondFrame() != physicsSteps) SlowFrame(finger);
+}
+
 void Level3Fixture::ServeFirstDish() {
   Hold(Bottle(0), 0, 0.5f);
   Wait(21);
@@ -58,4 +79,12 @@ void Level3Fixture::PlaceDishes(int friends) {
     Wait(0.3f);
   }
   ASSERT_TRUE(player().WaitUntil([] { return Named("SauceStrip1")->IsActive(); }, 2));
+}
+
+void Level3Fixture::CookSecondStage() {
+  FinishFirstStage();
+  PlaceDishes(2);
+  Hold(Bottle(0), 0, 0.5f);
+  Hold(Bottle(0), 1, 0.5f);
+  Wait(21);
 }

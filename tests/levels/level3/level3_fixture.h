@@ -58,8 +58,14 @@ class Level3Fixture : public GameTest {
   }
   // Drops each friend's order on the grill, and waits for the sauces.
   void PlaceDishes(int friends);
+  // Plays the first stage, and cooks both dishes of the second.
+  void CookSecondStage();
   // The food that the friend's bubble shows.
   static int OrderedFood(int seat);
+  // A frame at 30 a second, after the finger has moved to `to`. It holds one physics step or two.
+  void SlowFrame(Vec2 to);
+  // Runs slow frames until the second one from now holds that many physics steps.
+  void AlignSlowFrames(int physicsSteps, Vec2 finger);
   // Holds the bottle over the dish of that seat, and lets go.
   void Hold(const Ref<Level3::Source>& bottle, int seat, float seconds);
 };

@@ -83,6 +83,55 @@ TEST_F(Level3Test, AWantedSauceHeldThreeSecondsPaysAStar) {
   EXPECT_NE(Slot(0).SourceIndex(), wanted);
 }
 
+// A sweep that crosses the dish within one frame of 1/30 s is seen by one physics step, which the
+// turn outlasts, or by two, which both see the bottle upright before its turn has first moved it.
+TEST_F(Level3Test, AQuickSweepAtThirtyFramesASecondStartsTheCookingAndLeavesTheBottleUpright) {
+  PlaceFirstDish();
+  const auto bottle = Bottle(0);
+  const auto from = Playtest::TouchPoint(bottle->object());
+  ASSERT_TRUE(from);
+  const Vec2 beside = Centre(Named("Slot0")) + Vec2(0, 3.5f);
+  player().Press(*from);
+  player().MoveTo(beside);
+  // Off the grid of 60 frames a second, so that no frame ends right on a physics step.
+  game().Step(1.0f / 120);
+
+  for (const int steps : {1, 2}) {
+    AlignSlowFrames(steps, beside);
+    SlowFrame(AboveDish(0));
+    SlowFrame(beside);
+    for (int frame = 0; frame < 10; ++frame) {
+      SlowFrame(beside);
+      EXPECT_NEAR(bottle->transform().EulerAngles().z, 0, 1e-3f)
+          << steps << " steps, frame " << frame;
+    }
+    EXPECT_TRUE(Named("Dish0")->FindInside("Process")->IsActive()) << steps << " steps";
+  }
+  for (int frame = 0; frame < 10; ++frame) SlowFrame(AboveDish(0));
+  EXPECT_NEAR(bottle->transform().EulerAngles().z, 160, 1e-3f) << "held, it pours";
+  player().MoveTo(beside, 0);
+  player().Release();
+}
+
+// A bottle between two dishes is turned by the one that is still there. Leaving the place of the
+// one already eaten must not cook that again out of sight: its friend would ask next stage for it.
+TEST_F(Level3Test, ABottleLeavingThePlaceOfAnEatenDishDoesNotCookItAgain) {
+  CookSecondStage();
+  ASSERT_TRUE(player().DragFrom(Dish(0).object(), Face(0)));
+  ASSERT_FALSE(Dish(0).object().IsActive()) << "eaten";
+
+  const auto bottle = Bottle(0);
+  player().Press(*Playtest::TouchPoint(bottle->object()));
+  player().MoveTo(Centre(Named("Slot1")) + Vec2(0, 3.5f));
+  player().MoveTo((AboveDish(0) + AboveDish(1)) / 2.0f, 0);
+  Step(2);
+  ASSERT_NE(bottle->transform().EulerAngles().z, 0) << "turning over the second dish";
+  player().MoveTo(AboveDish(1), 0);
+  Wait(0.5f);
+  EXPECT_FALSE(Named("Dish0")->FindInside("Process")->IsActive());
+  player().Release();
+}
+
 TEST_F(Level3Test, ADishCooksThroughItsPicturesInTwentySeconds) {
   PlaceFirstDish();
   const auto& pictures = Level3::Level3_Controller::Ins->GetItemSO()._foodItemList[1].foodSprite;
@@ -122,11 +171,7 @@ TEST_F(Level3Test, ACookedDishIsEatenAndPaysAStar) {
 }
 
 TEST_F(Level3Test, AFriendRefusesAnotherFriendsDish) {
-  FinishFirstStage();
-  PlaceDishes(2);
-  Hold(Bottle(0), 0, 0.5f);
-  Hold(Bottle(0), 1, 0.5f);
-  Wait(21);
+  CookSecondStage();
 
   const auto& merin = *Named("Customer0")
                            ->FindInside("Skeleton")

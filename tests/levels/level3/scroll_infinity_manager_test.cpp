@@ -37,25 +37,22 @@ children:
   }
 };
 
-// Each area listens to the plates whose order leads to it, and every area has a detector.
-TEST_F(Level3DropAreas, AnAreaPulsesUnderItsPlatesAndCountsWhereTheyAreLetGo) {
+// Each area listens to the plates whose order leads to it, and every area has a detector. Letting
+// go of a plate drops nothing, so no area pulses under one.
+TEST_F(Level3DropAreas, APlateLeavesTheAreasStillAndIsCountedWhereItIsLetGo) {
   const auto& counts = Named<Level3::ScrollInfinityManager>("Fixture")->Counts();
   ASSERT_EQ(counts.size(), 3);
 
   const auto second = Plate(2);
   PullOut(second, Centre(Named("Area2")));
   EXPECT_NEAR(second->FindInside("Picture")->transform().LocalScale().x, 1.5f, 0.05f);
-  EXPECT_NE(ScaleOf("Area2"), 1) << "pulsing";
-  EXPECT_EQ(ScaleOf("Area1"), 1);
+  for (const char* area : {"Area0", "Area1", "Area2"}) EXPECT_EQ(ScaleOf(area), 1) << area;
   player().Release();
-  EXPECT_EQ(ScaleOf("Area2"), 1);
   EXPECT_EQ(second->FindInside("Picture")->transform().LocalScale().x, 1);
 
   PullOut(Plate(1), Centre(Named("Area1")));
-  EXPECT_NE(ScaleOf("Area1"), 1);
+  EXPECT_EQ(ScaleOf("Area1"), 1);
   player().MoveTo(Centre(Named("Area2")), 0.2f);
-  Wait(0.1f);
-  EXPECT_EQ(ScaleOf("Area1"), 1) << "rests once the plate has left";
   player().Release();
 
   EXPECT_THAT(counts, testing::ElementsAre(0, -1, 1));

@@ -1,7 +1,5 @@
 #include "levels/level3/level3_controller.h"
 
-#include <algorithm>
-
 #include "levels/level3/character.h"
 #include "levels/level3/food.h"
 #include "levels/level3/item.h"
@@ -10,7 +8,7 @@
 #include "levels/level3/table.h"
 #include "levels/level3/table_slot.h"
 #include "shell/gameplay/game_manager.h"
-#include "shell/save/local_data_manager.h"
+#include "shell/kit/unlock_entry.h"
 
 namespace Level3 {
 namespace {
@@ -93,10 +91,8 @@ void Level3_Controller::Init() {
 }
 
 void Level3_Controller::GetAllItemsExist() {
-  using Entry = UserData::UnlockedItemInLevel;
-  const auto& entries = LocalDataManager::Instance().userData.unlockedAllLevelItems;
-  const auto entry = std::ranges::find(entries, kSauceEntry, &Entry::_levelId);
-  _sourceExistList = entry != entries.end() ? entry->_listIdItem : std::vector<int>{};
+  // A save that lost the sauces' entry gets the default sauces back.
+  _sourceExistList = UnlockEntry(kSauceEntry).Owned();
 }
 
 const std::vector<Sprite>& Level3_Controller::FoodPictures(int food) const {

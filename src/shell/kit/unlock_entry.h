@@ -10,6 +10,8 @@ class UnlockEntry {
   constexpr explicit UnlockEntry(int levelId) : _levelId(levelId) {}
 
   bool Has(int id) const;
+  // The ids owned, in the order they were unlocked.
+  const std::vector<int>& Owned() const { return Items(); }
 
   // Adds the item and saves; false when it was there already.
   bool Unlock(int id) const;

@@ -59,6 +59,17 @@ TEST_F(Level3Test, ASauceBoughtInOneStageIsOwnedInTheNext) {
   EXPECT_FALSE(Bottle(3)->IsUnlocked());
 }
 
+TEST_F(Level3Test, ASaveThatLostTheSaucesEntryGetsTheDefaultSaucesBack) {
+  std::erase_if(LocalDataManager::Instance().userData.unlockedAllLevelItems, [](const auto& entry) {
+    return entry._levelId == Level3::Level3_Controller::kSauceEntry;
+  });
+  FinishFirstStage();
+  PlaceDishes(2);
+  for (const int sauce : {0, 1, 2}) EXPECT_TRUE(Bottle(sauce)->IsUnlocked()) << sauce;
+  EXPECT_FALSE(Bottle(3)->IsUnlocked());
+  EXPECT_THAT(OwnedSauces(), testing::ElementsAre(0, 1, 2));
+}
+
 TEST_F(Level3Test, AWantedSauceHeldThreeSecondsPaysAStar) {
   PlaceFirstDish();
   Wait(1.5f);

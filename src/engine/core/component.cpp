@@ -1,8 +1,11 @@
 #include "engine/core/component.h"
 
+#include <stdexcept>
+
 #include "engine/core/callback.h"
 #include "engine/core/per_run.h"
 #include "engine/core/routine_scheduler.h"
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
 
 namespace Engine {
@@ -10,6 +13,19 @@ namespace Engine {
 void Component::SetEnabled(bool enabled) {
   _enabled = enabled;
   if (_awake) CatchUp();
+}
+
+void Component::Destroy() {
+  if (this == &_object->transform()) {
+    throw std::logic_error(_object->Path() + ": a transform goes only with its object");
+  }
+  World::Get().DestroyLater(*this);
+}
+
+void Component::TearDown() {
+  SetEnabled(false);
+  StopAllRoutines();
+  if (std::exchange(_awake, false)) Guarded([this] { OnDestroy(); }, this);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

@@ -33,6 +33,11 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   bool IsActiveAndEnabled() const { return _enabled && _object->IsActiveInHierarchy(); }
 
+  // The component goes at the end of the frame, as an object does, and its object stays. Until
+  // then it is still there; once gone, handles to it read as absent. A transform goes only with
+  // its object.
+  void Destroy();
+
   // Runs the routine's first step at once. It ends when this object is hidden or destroyed; on a
   // hidden object nothing is started.
   RoutineHandle StartRoutine(Routine routine);
@@ -72,6 +77,8 @@ class Component : public Object {
 
   // Sends the notices that are owed after the object or the component was switched.
   void CatchUp();
+  // What an object's destruction tells each of its components, for this one alone.
+  void TearDown();
 
   SceneObject* _object = nullptr;
   bool _enabled = true;

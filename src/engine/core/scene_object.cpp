@@ -164,4 +164,8 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
   return added;
 }
 
+void SceneObject::RemoveComponent(const Component& component) {
+  std::erase_if(_components, [&component](const auto& held) { return held.get() == &component; });
+}
+
 }  // namespace Engine

@@ -141,6 +141,7 @@ class SceneObject final : public Object {
 
   List& Siblings() const;
   std::unique_ptr<SceneObject> Detach();
+  void RemoveComponent(const Component& component);
   void RefreshActivity();
   void SpreadActivity(bool parentIsActive, std::vector<Component*>& affected);
 

@@ -1,5 +1,7 @@
 #include "engine/core/world.h"
 
+#include <algorithm>
+
 #include "engine/core/callback.h"
 #include "engine/core/per_run.h"
 
@@ -68,28 +70,45 @@ void World::NotifyQuit() {
   ForEachRunning([](Component& component) { component.OnApplicationQuit(); });
 }
 
+void World::RunDestruction() {
+  while (!_doomed.empty() || !_doomedComponents.empty()) {
+    RunComponentDestruction();
+    RunObjectDestruction();
+  }
+}
+
+// As with objects, all are told before any is freed.
+void World::RunComponentDestruction() {
+  std::vector<Component*> leaving;
+  for (const Ref<Component>& component : std::exchange(_doomedComponents, {})) {
+    if (component && std::ranges::find(leaving, component.Get()) == leaving.end()) {
+      leaving.push_back(component.Get());
+    }
+  }
+  for (Component* component : leaving) component->TearDown();
+  for (Component* component : leaving) component->_object->RemoveComponent(*component);
+}
+
 // Everything that goes together is told before any of it is freed, so that the notices still find
 // their neighbours.
-void World::RunDestruction() {
-  while (!_doomed.empty()) {
-    const auto doomed = std::exchange(_doomed, {});
-    std::vector<Component*> components;
-    for (const auto& root : doomed) {
-      if (!root) continue;
-      root->_asleep = true;
-      root->RefreshActivity();
-      for (const auto& component : root->GetComponentsInChildren<Component>()) {
-        components.push_back(component.Get());
-      }
+void World::RunObjectDestruction() {
+  const auto doomed = std::exchange(_doomed, {});
+  std::vector<Component*> components;
+  for (const auto& root : doomed) {
+    if (!root) continue;
+    root->_asleep = true;
+    root->RefreshActivity();
+    for (const auto& component : root->GetComponentsInChildren<Component>()) {
+      components.push_back(component.Get());
     }
-    for (Component* component : components) {
-      if (std::exchange(component->_awake, false)) {
-        Guarded([component] { component->OnDestroy(); }, component);
-      }
+  }
+  for (Component* component : components) {
+    if (std::exchange(component->_awake, false)) {
+      Guarded([component] { component->OnDestroy(); }, component);
     }
-    for (const auto& root : doomed) {
-      if (root) Discard(*root);
-    }
+  }
+  for (const auto& root : doomed) {
+    if (root) Discard(*root);
   }
 }
 

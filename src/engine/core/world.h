@@ -26,6 +26,7 @@ class World {
   void NotifyQuit();
 
   void DestroyLater(SceneObject& object) { _doomed.emplace_back(object); }
+  void DestroyLater(Component& component) { _doomedComponents.emplace_back(component); }
   void RunDestruction();
   // Frees a tree in which nothing has woken.
   static void Discard(SceneObject& object) { object.Detach(); }
@@ -39,11 +40,14 @@ class World {
   void ForEachStarted(const Function& function);
   template <class Function>
   void ForEachRunning(const Function& function);
+  void RunComponentDestruction();
+  void RunObjectDestruction();
 
   SceneObject::List _roots;
   std::vector<Ref<Component>> _running;
   std::vector<Ref<Component>> _unstarted;
   std::vector<Ref<SceneObject>> _doomed;
+  std::vector<Ref<Component>> _doomedComponents;
 };
 
 // Every T that is active in the hierarchy, in scene order. A walk of the whole scene: for tools

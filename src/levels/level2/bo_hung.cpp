@@ -82,11 +82,10 @@ void BoHung::PickRandomPosition(int randomIndex) {
 
 std::optional<Vec2> BoHung::ClearExitAwayFrom(int side) const {
   const Vec2 here(transform().Position());
+  const GameCorners corners(_halfSize);
   for (int draw = 0; draw < kDraws; ++draw) {
     const Vec2 exit = ExitAwayFrom(side);
-    if (KeepsClearOfGameCorners(here, exit, _halfSize, {_leftBottomPos, _rightTopPos})) {
-      return exit;
-    }
+    if (corners.KeepsClear(here, exit)) return exit;
   }
   return std::nullopt;
 }

@@ -1,6 +1,6 @@
 #include "levels/level2/butterfly.h"
 
-#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "levels/level2/level2_controller.h"
@@ -17,7 +17,12 @@ constexpr float kMargin = 3;
 constexpr float kLegSeconds = 4;
 constexpr float kFleeSeconds = 1;
 constexpr float kCatchBlockAfterFleeing = 1;
-constexpr float kDropInTheNet = 0.75f;
+// The net pulls a catch into its hoop, this far to one side and down from where it flew.
+constexpr Vec2 kPullIntoTheNet{0.8f, 0.75f};
+// Draws of a way before one that comes under a corner of the game is taken all the same.
+constexpr int kDraws = 16;
+// A leg cut shorter than this share of its way by a corner is drawn again.
+constexpr float kLeastOfALeg = 0.5f;
 
 }  // namespace
 
@@ -38,80 +43,89 @@ void Butterfly::Init() {
   const ScreenCorners corners = GetPointOfCamera();
   _leftBottomPos = corners.leftBottom;
   _rightTopPos = corners.rightTop;
-  _sky = ClearSkyFor(corners, rect().WorldBounds().Size() / 2.0f);
-  // The net holds a catch a little below where it flew.
-  _sky.open.min.y += kDropInTheNet;
+  _halfSize = rect().WorldBounds().Size() / 2.0f;
   SpawnRandomPosition();
 }
+
+GameCorners Butterfly::Corners() const { return GameCorners(_halfSize, kPullIntoTheNet); }
 
 void Butterfly::SetSkin(const std::string& skinName) {
   if (_skeletonGraphic) _skeletonGraphic->GetSkeleton().SetSkin(skinName);
 }
 
 void Butterfly::SpawnRandomPosition() {
-  const Vec2 lb = _leftBottomPos;
-  const Vec2 rt = _rightTopPos;
-  // Never from below, where the friend stands.
-  Vec2 start;
-  const Rect& open = _sky.open;
-  switch (Random::Range(1, 4)) {
-    case 1:
-      start = {lb.x - kMargin, Random::Range(open.min.y, open.max.y)};
-      break;
-    case 2:
-      start = {Random::Range(_sky.crossFromX, _sky.crossToX), rt.y + kMargin};
-      break;
-    default:
-      start = {rt.x + kMargin, Random::Range(open.min.y, open.max.y)};
-      break;
+  const GameCorners corners = Corners();
+  Vec2 start = DrawEntry();
+  for (int draw = 1; draw < kDraws && !CanSetOffFrom(start, corners); ++draw) {
+    start = DrawEntry();
   }
   transform().SetPosition({start, 0});
   object().Show();
   PickRandomPosition(0);
 }
 
+Vec2 Butterfly::DrawEntry() const {
+  const Vec2 lb = _leftBottomPos;
+  const Vec2 rt = _rightTopPos;
+  switch (Random::Range(1, 4)) {
+    case 1:
+      return {lb.x - kMargin, Random::Range(lb.y, rt.y)};
+    case 2:
+      return {Random::Range(lb.x, rt.x), rt.y + kMargin};
+    default:
+      return {rt.x + kMargin, Random::Range(lb.y, rt.y)};
+  }
+}
+
 void Butterfly::PickRandomPosition(int justMoved) {
   if (_isCaught || Level2_Controller::Ins->IsSpiderCame()) return;
   if (justMoved < 0 || justMoved > 4) return;
+  const Leg leg = ClearLeg(Vec2(transform().Position()), justMoved, Corners());
+  MoveButterfly(leg.direction, {leg.target, 0}, kLegSeconds);
+}
+
+// Cut short where it would come under a corner, so that it still flies as high and as far as it
+// may; drawn again when too little of it is left.
+Butterfly::Leg Butterfly::ClearLeg(Vec2 from, int justMoved, const GameCorners& corners) const {
+  Leg best{.kept = -1};
+  for (int draw = 0; draw < kDraws && best.kept < kLeastOfALeg; ++draw) {
+    const Leg drawn = DrawLeg(from, justMoved);
+    const Vec2 clear = corners.ClearUpTo(from, drawn.target);
+    const float length = glm::distance(from, drawn.target);
+    const float kept = length > 0 ? glm::distance(from, clear) / length : 1;
+    if (kept > best.kept) best = {drawn.direction, clear, kept};
+  }
+  return best;
+}
+
+Butterfly::Leg Butterfly::DrawLeg(Vec2 from, int justMoved) const {
   std::vector<int> directions{kLeft, kRight, kBottom, kTop};
   std::erase(directions, justMoved);
   const int direction = Random::Pick(directions);
 
   const Vec2 lb = _leftBottomPos;
   const Vec2 rt = _rightTopPos;
-  const Vec3 here = transform().Position();
   // Towards the half of the screen across from where it is.
   const auto acrossY = [&] {
-    return here.y >= 0 ? Random::Range(lb.y, rt.y * 0.5f) : Random::Range(lb.y * 0.5f, rt.y);
+    return from.y >= 0 ? Random::Range(lb.y, rt.y * 0.5f) : Random::Range(lb.y * 0.5f, rt.y);
   };
   const auto acrossX = [&] {
-    return here.x >= 0 ? Random::Range(lb.x, rt.x * 0.5f) : Random::Range(lb.x * 0.5f, rt.x);
+    return from.x >= 0 ? Random::Range(lb.x, rt.x * 0.5f) : Random::Range(lb.x * 0.5f, rt.x);
   };
-  Vec2 target;
   switch (direction) {
     case kLeft:
-      target = {lb.x + kMargin, acrossY()};
-      break;
+      return {direction, {lb.x + kMargin, acrossY()}, 1};
     case kRight:
-      target = {rt.x - kMargin, acrossY()};
-      break;
+      return {direction, {rt.x - kMargin, acrossY()}, 1};
     case kBottom:
-      target = {acrossX(), lb.y + kMargin};
-      break;
+      return {direction, {acrossX(), lb.y + kMargin}, 1};
     default:
-      target = {acrossX(), rt.y - kMargin};
-      break;
+      return {direction, {acrossX(), rt.y - kMargin}, 1};
   }
-  MoveButterfly(direction, {KeepClear(target), 0}, kLegSeconds);
 }
 
-Vec2 Butterfly::KeepClear(Vec2 target) const {
-  const Rect& open = _sky.open;
-  // Coming down from over the top, it must not pass the corners on its way in.
-  const bool overTheTop = transform().Position().y > open.max.y;
-  const float fromX = overTheTop ? _sky.crossFromX : open.min.x;
-  const float toX = overTheTop ? _sky.crossToX : open.max.x;
-  return {std::clamp(target.x, fromX, toX), std::clamp(target.y, open.min.y, open.max.y)};
+bool Butterfly::CanSetOffFrom(Vec2 point, const GameCorners& corners) const {
+  return ClearLeg(point, 0, corners).kept >= kLeastOfALeg;
 }
 
 void Butterfly::MoveButterfly(int index, Vec3 movePos, float duration) {
@@ -135,24 +149,31 @@ void Butterfly::MoveButterfly(int index, Vec3 movePos, float duration) {
 void Butterfly::RunawayToRandomPosition(Ref<SceneObject> spider) {
   if (_isCaught) return;
   _allowCatch = false;
-  const Vec2 lb = _leftBottomPos;
-  const Vec2 rt = _rightTopPos;
-  const Vec3 spiderAt = spider->transform().Position();
-  const float x = transform().Position().x;
-  const bool onTheRight = x > spiderAt.x;
-  // Over the top only where the corners are not in the way; else out to the side.
-  const float fromX = std::max(onTheRight ? spiderAt.x + 2 : lb.x, _sky.crossFromX);
-  const float toX = std::min(onTheRight ? rt.x : spiderAt.x - 2, _sky.crossToX);
-  const bool overTheTop = Random::Range(0, 2) == 1 && _sky.Crosses(x) && fromX <= toX;
-  Vec2 target;
-  if (overTheTop) {
-    target = {Random::Range(fromX, toX), rt.y + kMargin};
-  } else {
-    target.x = onTheRight ? rt.x + kMargin : lb.x - kMargin;
-    target.y = Random::Range(_sky.open.min.y, _sky.open.max.y);
+  const GameCorners corners = Corners();
+  const Vec2 here(transform().Position());
+  const Vec2 spiderAt(spider->transform().Position());
+  // Clear of the corners on the way out, and on the way back in once the spider has gone.
+  const auto isClear = [&](Vec2 refuge) {
+    return corners.KeepsClear(here, refuge) && CanSetOffFrom(refuge, corners);
+  };
+  Vec2 target = DrawRefuge(here, spiderAt);
+  for (int draw = 1; draw < kDraws && !isClear(target); ++draw) {
+    target = DrawRefuge(here, spiderAt);
   }
   MoveButterfly(0, {target, 0}, kFleeSeconds);
   Delay(this, kCatchBlockAfterFleeing, [this] { _allowCatch = true; });
+}
+
+Vec2 Butterfly::DrawRefuge(Vec2 from, Vec2 spider) const {
+  const Vec2 lb = _leftBottomPos;
+  const Vec2 rt = _rightTopPos;
+  const bool onTheRight = from.x > spider.x;
+  if (Random::Range(0, 2) == 1) {
+    const float x =
+        onTheRight ? Random::Range(spider.x + 2, rt.x) : Random::Range(lb.x, spider.x - 2);
+    return {x, rt.y + kMargin};
+  }
+  return {onTheRight ? rt.x + kMargin : lb.x - kMargin, Random::Range(lb.y, rt.y)};
 }
 
 void Butterfly::StopMoveButterfly() {

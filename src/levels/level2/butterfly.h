@@ -32,20 +32,36 @@ class Butterfly : public Component {
   void RunawayToRandomPosition(Ref<SceneObject> spider);
   void StopMoveButterfly();
 
-  // Where it may fly without coming under the game's own corners of the screen.
-  const ClearSky& Sky() const { return _sky; }
+  // The game's own corners of the screen as they stand now, kept clear of with room for the
+  // net to pull the butterfly into its hoop.
+  GameCorners Corners() const;
 
  protected:
   void Awake() override;
   void Start() override;
 
  private:
+  struct Leg {
+    int direction = 0;
+    Vec2 target;
+    // The share of the drawn way that it flies.
+    float kept = 0;
+  };
+
   void Init();
   void SpawnRandomPosition();
+  // From outside the screen, never from below.
+  Vec2 DrawEntry() const;
+  // A leg from that point, in any direction but `justMoved`.
+  Leg DrawLeg(Vec2 from, int justMoved) const;
+  // Out of the screen, away from the spider.
+  Vec2 DrawRefuge(Vec2 from, Vec2 spider) const;
+  // The best of a few draws, cut short where it would come under a corner.
+  Leg ClearLeg(Vec2 from, int justMoved, const GameCorners& corners) const;
+  // Whether a leg from there flies far enough before it meets a corner.
+  bool CanSetOffFrom(Vec2 point, const GameCorners& corners) const;
   // Index 0 stays where it arrives; others start the next leg from there.
   void MoveButterfly(int index, Vec3 movePos, float duration);
-  // The nearest point to the target that keeps the way there clear of the game's corners.
-  Vec2 KeepClear(Vec2 target) const;
   void SetDustEffect(bool active);
   void OnPointerClickButterfly();
 
@@ -58,7 +74,7 @@ class Butterfly : public Component {
   bool _allowCatch = false;
   Vec2 _leftBottomPos{0};
   Vec2 _rightTopPos{0};
-  ClearSky _sky;
+  Vec2 _halfSize{0};
 };
 
 }  // namespace Level2

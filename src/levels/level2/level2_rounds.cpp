@@ -159,11 +159,11 @@ void Level2_Controller::PointerClickBlockButterfly(Ref<SceneObject> butterflyObj
 
 void Level2_Controller::WrongCatch(Ref<Butterfly> butterfly) {
   ChangeImageRacket(true);
+  const Vec2 here(PositionOf(butterfly));
+  const Vec2 aboveHoop{here.x, PositionOf(_racketGameplay->object().Child(0)).y + kEscapeAboveHoop};
   // Not so high that it comes under the game's corners.
-  const float aboveHoop =
-      std::min(PositionOf(_racketGameplay->object().Child(0)).y + kEscapeAboveHoop,
-               butterfly->Sky().open.max.y);
-  MoveY(butterfly, aboveHoop, kEscapeSeconds).OnComplete(butterfly, [this, butterfly] {
+  const float rise = butterfly->Corners().ClearUpTo(here, aboveHoop).y;
+  MoveY(butterfly, rise, kEscapeSeconds).OnComplete(butterfly, [this, butterfly] {
     butterfly->SetIsCaught(false);
     butterfly->PickRandomPosition(0);
     Delay(this, kNetRestsAfterEscape, [this] {

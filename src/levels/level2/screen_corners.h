@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/prelude.h"
 
 namespace Level2 {
@@ -13,24 +15,24 @@ struct ScreenCorners {
 // Through the main camera; with none it logs an error and gives (0, 0) for both.
 ScreenCorners GetPointOfCamera();
 
-// Whether a body of that half size, going straight from one point to the other, stays clear of
-// the game's own corners of the screen: the back button, the star counter and the advert banner.
-bool KeepsClearOfGameCorners(Vec2 from, Vec2 to, Vec2 halfSize, const ScreenCorners& screen);
+// The game's own corners of the screen: the back button, the star counter and the advert banner,
+// measured from those objects as they stand now. A creature under one could not be tapped there,
+// or the tap would leave the level instead.
+class GameCorners {
+ public:
+  // `halfSize` is half the creature's size, in world units; `pulled` is how far from where it
+  // flies it may yet be drawn: to either side, and down.
+  explicit GameCorners(Vec2 halfSize, Vec2 pulled = {});
 
-// Where a creature's centre may go so that its body stays clear of the game's own corners of the
-// screen, the back button, the star counter and the advert banner: there a child could not tap it,
-// or would leave the level instead.
-struct ClearSky {
-  // Open everywhere inside, and beyond the sides between its top and bottom.
-  Rect open;
-  // Between these the band above `open` may be crossed, to come in or go out over the top.
-  float crossFromX = 0;
-  float crossToX = 0;
+  // Whether the creature, going straight from one point to the other, keeps clear of them. One
+  // that it is under already does not hold it back from leaving.
+  bool KeepsClear(Vec2 from, Vec2 to) const;
+  // The farthest point of that way up to which it keeps clear.
+  Vec2 ClearUpTo(Vec2 from, Vec2 to) const;
 
-  bool Crosses(float x) const { return x >= crossFromX && x <= crossToX; }
+ private:
+  // Grown by the creature's size, so that its centre must stay outside.
+  std::vector<Rect> _kept;
 };
-
-// `halfSize` is half the creature's size, in world units.
-ClearSky ClearSkyFor(const ScreenCorners& screen, Vec2 halfSize);
 
 }  // namespace Level2

@@ -63,7 +63,7 @@ void FoodController::CheckMilkWasFilledAllCups() {
   _milkBox->AllowDrag(false);
   // The box's object stays where it was thrown, as a picture that nothing reaches.
   MoveX(_milkBox, PositionOf(_throwAwayMilkBoxPos).x, kThrowSeconds).OnComplete(this, [this] {
-    _milkBox->SetEnabled(false);
+    _milkBox->Destroy();
   });
 }
 

@@ -113,25 +113,36 @@ float DragFollowPath::FractionAt(int point) const {
   return static_cast<float>(point) / static_cast<float>(_breakPoint);
 }
 
+// One hint at a time: each end of a drag starts the wait again, and a pulse it cuts short leaves
+// the object at rest.
 void DragFollowPath::ArmHint() {
   _isShowTurtorial = true;
+  if (_hint.IsActive()) {
+    _hint.Kill();
+    _dragObject->transform().SetLocalScale(Facing());
+  }
   ShowTurtorial();
 }
 
 void DragFollowPath::ShowTurtorial() {
-  Delay(this, kHintDelay, [this] { PulseIfIdle(); });
+  _hint = Delay(this, kHintDelay, [this] { PulseIfIdle(); });
 }
 
 void DragFollowPath::PulseIfIdle() {
   if (!_isShowTurtorial || _progress >= kHintUntilProgress) return;
-  // The knife of every other line is mirrored.
-  const auto host = CutLineHost::Current;
-  const Vec3 facing{host && host->PathIndex() % 2 == 1 ? -1 : 1, 1, 1};
+  const Vec3 facing = Facing();
   const Sequence pulse(this);
   for (const auto [scale, seconds] : kHintPulse) {
     pulse.Append(Scale(_dragObject, facing * scale, seconds));
   }
   pulse.Call([this] { ShowTurtorial(); });
+  _hint = pulse;
+}
+
+// The knife of every other line is mirrored.
+Vec3 DragFollowPath::Facing() const {
+  const auto host = CutLineHost::Current;
+  return {host && host->PathIndex() % 2 == 1 ? -1 : 1, 1, 1};
 }
 
 }  // namespace ORU::ActionLib

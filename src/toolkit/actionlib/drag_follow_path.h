@@ -37,6 +37,7 @@ class DragFollowPath : public Component {
   void ArmHint();
   void ShowTurtorial();
   void PulseIfIdle();
+  Vec3 Facing() const;
 
   Ref<EventTrigger> _dragObject;
   Ref<CustomPath> _movePath;
@@ -50,6 +51,8 @@ class DragFollowPath : public Component {
   Vec3 _endPos;
   Vec2 _lastPos;
   bool _isShowTurtorial = false;
+  // The wait before the next pulse, or the pulse.
+  Tween _hint;
 };
 
 }  // namespace ORU::ActionLib

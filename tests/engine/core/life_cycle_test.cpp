@@ -67,6 +67,53 @@ TEST_F(LifeCycle, DestructionWaitsForTheEndOfTheFrameAndHandlesThenReadAsAbsent)
   EXPECT_EQ(last->number, 2);
 }
 
+TEST_F(LifeCycle, AComponentGoesAtTheEndOfTheFrameAndItsObjectStays) {
+  const auto doomed = SpawnProbe("Box");
+  const Ref<Probe> neighbour = doomed->object().AddComponent<Probe>();
+  Step();
+  Probe::TakeDiary();
+  int updates = 0;
+  int routineSteps = 0;
+  doomed->onUpdate = [&updates] { ++updates; };
+  doomed->StartRoutine([](int& steps) -> Routine {
+    for (;;) {
+      ++steps;
+      co_yield NextFrame();
+    }
+  }(routineSteps));
+  doomed->Destroy();
+  doomed->Destroy();
+  EXPECT_TRUE(doomed);
+  EXPECT_EQ(doomed->object().GetComponent<Probe>(), doomed);
+
+  Step();
+  EXPECT_THAT(Probe::TakeDiary(), ElementsAre("Box destroy"));
+  EXPECT_FALSE(doomed);
+  Step(2);
+  EXPECT_EQ(updates, 1) << "its last frame";
+  EXPECT_EQ(routineSteps, 2);
+  EXPECT_EQ(Named("Box")->GetComponent<Probe>(), neighbour);
+  EXPECT_THAT(game().Errors(), IsEmpty());
+}
+
+TEST_F(LifeCycle, AComponentMayGoWithItsObjectOrBeforeItHasWoken) {
+  const auto both = SpawnProbe("Both");
+  both->Destroy();
+  both->object().Destroy();
+  const Ref<SceneObject> sleeper = Spawn("{name: Sleeper, active: false, components: {Probe: {}}}");
+  sleeper->GetComponent<Probe>()->Destroy();
+  Step();
+  EXPECT_THAT(Probe::TakeDiary(), ElementsAre("Both destroy"));
+  EXPECT_FALSE(both);
+  sleeper->Show();
+  Step();
+  EXPECT_THAT(Probe::TakeDiary(), IsEmpty()) << "never woken, and gone";
+  EXPECT_FALSE(sleeper->GetComponent<Probe>());
+
+  EXPECT_THROW(sleeper->transform().Destroy(), std::logic_error);
+  EXPECT_THAT(game().Errors(), IsEmpty());
+}
+
 TEST_F(LifeCycle, AFrameRunsItsPhasesInOrder) {
   const auto probe = SpawnProbe();
   const auto noteAfter = [](Ref<Probe> host, auto wait, std::string what) -> Routine {

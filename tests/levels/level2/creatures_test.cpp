@@ -45,12 +45,24 @@ TEST_F(Level2Test, ButterfliesComeFromAboveOrTheSidesAndNeverFlyTheSameWayTwice)
   EXPECT_GT(ends, 20) << "the legs should end on the lines 3 units inside the edges";
 }
 
-// The meadow at a screen shape: 16:9, 4:3 and 20:9.
-class Level2Shapes : public Level2Test, public testing::WithParamInterface<Vec2> {
+struct Meadow {
+  Vec2 size;
+  bool bannerOnTop = false;
+};
+
+// The meadow at a screen shape, 16:9, 4:3, 20:9 and 16:10, with the banner where the advert layer
+// put it.
+class Level2Shapes : public Level2Test, public testing::WithParamInterface<Meadow> {
  protected:
   void SetUp() override {
-    Restart({.size = GetParam()});
+    Restart({.size = GetParam().size});
     Level2Test::SetUp();
+    if (GetParam().bannerOnTop) {
+      const Ref<SceneObject> strip = Named("LocalAdBanner")->Child(0);
+      strip->rect().SetAnchorMin({0.5f, 1});
+      strip->rect().SetAnchorMax({0.5f, 1});
+      strip->rect().SetPivot({0.5f, 1});
+    }
   }
 };
 
@@ -71,6 +83,8 @@ TEST_P(Level2Shapes, ButterfliesAndBeetlesKeepClearOfTheBackButtonTheStarsAndThe
   }
 
   bool spiderCame = false;
+  // The whole sky is theirs but those corners: legs that go up still end 3 units below the top.
+  bool reachedTheTopLine = false;
   // Long enough for the spider to send the butterflies off the screen and let them back.
   for (int frame = 0; frame < 60 * 45; ++frame) {
     Step();
@@ -87,6 +101,7 @@ TEST_P(Level2Shapes, ButterfliesAndBeetlesKeepClearOfTheBackButtonTheStarsAndThe
     // Caught ones too, as the net holds them, but not those shown off in a celebration.
     for (const auto& butterfly : Butterflies()) {
       creatures.emplace_back("a butterfly", &butterfly->object());
+      reachedTheTopLine = reachedTheTopLine || OnEdgeLine(PositionOf(butterfly), 3) == kTop;
     }
     for (const auto& beetle : Named("BoHungParent")->Children()) {
       creatures.emplace_back("a beetle", beetle);
@@ -100,10 +115,13 @@ TEST_P(Level2Shapes, ButterfliesAndBeetlesKeepClearOfTheBackButtonTheStarsAndThe
     }
   }
   EXPECT_TRUE(spiderCame);
+  EXPECT_TRUE(reachedTheTopLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Level2Shapes,
-                         testing::Values(Vec2(1920, 1080), Vec2(1440, 1080), Vec2(2400, 1080)));
+                         testing::Values(Meadow{{1920, 1080}}, Meadow{{1440, 1080}},
+                                         Meadow{{2400, 1080}}, Meadow{{1280, 800}},
+                                         Meadow{{1920, 1080}, true}));
 
 TEST_F(Level2Test, BeetlesCrossTheMeadowToAnotherEdgeFacingTheWayTheyGo) {
   StartHunting();

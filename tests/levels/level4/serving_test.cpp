@@ -129,7 +129,8 @@ TEST_F(Level4ServingTest, TheMilkBoxFillsOneEmptyGlassAtATimeAndThenTheGlassesAr
   }
   EXPECT_FLOAT_EQ(Part("Milk2")->rect().AnchoredPosition().y, -100);
   EXPECT_FALSE(Playtest::TouchPoint(Part("MilkBox")).has_value());
-  EXPECT_FALSE(box->IsEnabled());
+  EXPECT_FALSE(box) << "its component goes";
+  EXPECT_NEAR(At("MilkBox").x, At("ThrowAway").x, 1e-3f) << "its object stays where it was thrown";
 
   ASSERT_TRUE(player().DragFrom(Part("Glass2"), LapOf("Juv")));
   EXPECT_TRUE(Friend("Juv")->hasEatten);

@@ -169,4 +169,35 @@ TEST_F(DragFollowPathTest, AnIdleKnifeOnAnOddLinePulsesMirrored) {
   player().Release();
 }
 
+TEST_F(DragFollowPathTest, AfterManyShortStrokesTheIdleKnifePulsesOnceEveryFourSeconds) {
+  const Ref<DragFollowPath> line = Build();
+  AddHost(0);
+  line->Init();
+  for (int stroke = 0; stroke < 3; ++stroke) {
+    Wait(0.5f);
+    const Vec2 knife = PositionOf(Named("Knife"));
+    player().Press(knife);
+    player().MoveTo(knife + Vec2(0.3f, 0), 0.1f);
+    player().Release();
+  }
+
+  // The stretches of time in which the knife is not at rest.
+  std::vector<std::pair<float, float>> pulses;
+  const float idleFrom = Time::Now();
+  while (Time::Now() - idleFrom < 12.5f) {
+    Step();
+    const Vec3 scale = Named("Knife")->transform().LocalScale();
+    if (glm::distance(scale, Vec3(1)) < 1e-4f) continue;
+    const float at = Time::Now() - idleFrom;
+    if (pulses.empty() || at - pulses.back().second > 0.1f) pulses.emplace_back(at, at);
+    pulses.back().second = at;
+  }
+  ASSERT_EQ(pulses.size(), 3u);
+  for (std::size_t i = 0; i < pulses.size(); ++i) {
+    const auto [from, to] = pulses[i];
+    EXPECT_NEAR(from, 3 + 4.0f * static_cast<float>(i), 0.1f) << i;
+    EXPECT_NEAR(to - from, 1, 0.1f) << i;
+  }
+}
+
 }  // namespace

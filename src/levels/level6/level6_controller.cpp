@@ -331,11 +331,8 @@ void Level6_Controller::ThrowLastWood() {
 }
 
 void Level6_Controller::MoveLastWoodTurtorial() {
-  if (!_lastWoodHandTurtorial->IsActive()) return;
-  Sequence(this)
-      .Append(MoveX(_lastWoodHandTurtorial, _lastWoodPos->Child(1)->transform().Position().x, 0.5f))
-      .Append(MoveX(_lastWoodHandTurtorial, _lastWoodPos->Child(0)->transform().Position().x, 0.5f))
-      .OnComplete(this, [this] { MoveLastWoodTurtorial(); });
+  ORU::Tutorial::HandSweep(_lastWoodHandTurtorial, _lastWoodPos->Child(0), _lastWoodPos->Child(1))
+      .SweepWhileShown(this);
 }
 
 void Level6_Controller::LastWoodIdle(float seconds, Callback callback) {

@@ -5,6 +5,7 @@
 
 namespace ParticleRunning {
 
+// One pool of the pooler; declared before it, since its base needs it.
 struct PooledObject : ORU::Common::PoolRecord {
   void Describe(Fields& fields) { DescribeAs(fields, "_template"); }
 };

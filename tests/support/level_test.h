@@ -17,6 +17,6 @@ void PrintTo(const PlayCase& play, std::ostream* out);
 // For `TEST_P`, with `testing::ValuesIn(StandardPlayCases())`.
 class PlaythroughTest : public GameTest, public testing::WithParamInterface<PlayCase> {
  protected:
-  // Expects a win.
+  // Expects a win, and that the stars it pays fly into the star on the counter.
   Playtest::Playthrough::Result Play(int level);
 };

@@ -13,6 +13,7 @@
 #include "shell/gameplay/game_manager.h"
 #include "shell/gameplay/star_increase.h"
 #include "shell/kit/accept_button.h"
+#include "shell/kit/reward_stars.h"
 
 namespace Level1 {
 namespace {
@@ -61,7 +62,8 @@ void Level1_Controller::Describe(Fields& fields) {
   fields.Required("_winningPanel", _winningPanel);
   fields.Required("_starContainer", _starContainer);
   fields.Required("_starPosContainer", _starPosContainer);
-  fields.Required("_starPos", _starPos);
+  // The gameplay scene's star counter, when the level does not name one.
+  fields.Optional("_starPos", _starPos);
   fields.Required("_mountainLoopingGO", _mountainLoopingGO);
   fields.Required("_mountainLoopingGO1", _mountainLoopingGO1);
   fields.Required("_cloudiesLoopingGO", _cloudiesLoopingGO);
@@ -71,6 +73,7 @@ void Level1_Controller::Describe(Fields& fields) {
 }
 
 void Level1_Controller::Awake() {
+  if (!_starPos) _starPos = StarCounterStar();
   if (!TakeSlot(Ins)) return;
   GetAllRacketInList();
   GetAllItemsExist();

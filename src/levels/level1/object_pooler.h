@@ -1,41 +1,29 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/prelude.h"
-#include "toolkit/common/rotating_pools.h"
+#include "levels/level1/target.h"
+#include "toolkit/common/rotating_pooler.h"
 
 namespace ParticleRunning {
 
-class Target;
+// One pool of the pooler; declared before it, since its base needs it.
+struct PooledObject : ORU::Common::PoolRecord {
+  void Describe(Fields& fields) { DescribeAs(fields, "_template"); }
+};
 
 // Makes every obstacle once, when the level starts, and hands the copies out in turn, oldest
-// first, whether or not the oldest is still on the slope.
-class ObjectPooler : public Component {
+// first, whether or not the oldest is still on the slope. The last pool is the wing.
+class ObjectPooler : public ORU::Common::RotatingPooler<Target, PooledObject> {
  public:
-  struct PooledObject {
-    void Describe(Fields& fields);
-
-    const Template& TemplateOf() const { return _template; }
-    int Size() const { return _size; }
-
-    Template _template;
-    int _size = 0;
-  };
+  using PooledObject = ParticleRunning::PooledObject;
 
   void Describe(Fields& fields) override;
 
-  Ref<Target> GetFromPool(int poolIndex);
-  int PoolSize() const { return static_cast<int>(_pooledObjects.size()); }
-
  protected:
-  void Start() override;
+  Ref<SceneObject> MakeCopy(const Template& original) override;
+  Vec3 NextSpawnPoint() override { return _particleContainer->transform().Position(); }
 
  private:
-  // The last pool is the wing.
-  std::vector<PooledObject> _pooledObjects;
   Ref<SceneObject> _particleContainer;
-  ORU::Common::RotatingPools<Ref<Target>> _pools;
 };
 
 }  // namespace ParticleRunning

@@ -8,6 +8,7 @@
 #include "levels/level2/special_butterfly_so.h"
 #include "levels/level2/spider.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/kit/reward_stars.h"
 
 namespace Level2 {
 namespace {
@@ -90,7 +91,7 @@ void Level2_Controller::Start() {
     hidden->Hide();
   }
   _anim = {};
-  if (!_starCountGO) _starCountGO = SceneObject::Find("StarCounter");
+  if (!_starCountGO) _starCountGO = StarCounterStar();
   ShowChooseRacketPanel();
 }
 

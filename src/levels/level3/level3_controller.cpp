@@ -8,6 +8,7 @@
 #include "levels/level3/table.h"
 #include "levels/level3/table_slot.h"
 #include "shell/gameplay/game_manager.h"
+#include "shell/kit/reward_stars.h"
 #include "shell/kit/unlock_entry.h"
 
 namespace Level3 {
@@ -48,7 +49,8 @@ void Level3_Controller::Describe(Fields& fields) {
   fields.Required("_sourcePrefab", _sourcePrefab);
   fields.Required("_foodContainer", _foodContainer);
   fields.Required("_sourceContainer", _sourceContainer);
-  fields.Required("_starPos", _starPos);
+  // The gameplay scene's star counter, when the level does not name one.
+  fields.Optional("_starPos", _starPos);
   fields.Required("_table", _table);
   _sourcePrefabs.resize(std::size(kSourcePrefabKeys));
   for (std::size_t i = 0; i < std::size(kSourcePrefabKeys); ++i) {
@@ -72,6 +74,7 @@ const Template* Level3_Controller::SourcePrefab(int id) const {
 
 void Level3_Controller::Awake() {
   Ins = this;
+  if (!_starPos) _starPos = StarCounterStar();
   _state = _numberActiveCharacter = 0;
   _listFood.clear();
   _listSource.clear();

@@ -2,6 +2,7 @@
 
 #include "levels/level4/character.h"
 #include "levels/level4/table_cloth.h"
+#include "shell/kit/reward_stars.h"
 #include "shell/kit/unlock_entry.h"
 
 namespace Level4 {
@@ -51,7 +52,8 @@ void Level4_Controller::Describe(Fields& fields) {
   fields.Required("_cakeFoodController", _cakeFoodController);
   fields.Required("_starContainer", _starContainer);
   fields.Required("_starPosContainer", _starPosContainer);
-  fields.Required("_starCountGO", _starCountGO);
+  // The gameplay scene's star counter, when the level does not name one.
+  fields.Optional("_starCountGO", _starCountGO);
   fields.Required("_milkSprite", _milkSprite);
   fields.Required("_donutSprite", _donutSprite);
   fields.Required("_watermelonSprite", _watermelonSprite);
@@ -65,6 +67,7 @@ void Level4_Controller::Describe(Fields& fields) {
 }
 
 void Level4_Controller::Init() {
+  if (!_starCountGO) _starCountGO = StarCounterStar();
   _level = object().Parent();
   onClickChooseTableCloth.Add(this, &Level4_Controller::PickTableClotheById);
   onBeginDragFood.Add(this, &Level4_Controller::BeginDragFood);

@@ -8,6 +8,7 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/character_animations.h"
 #include "shell/gameplay/game_manager.h"
+#include "shell/kit/reward_stars.h"
 
 namespace Level5 {
 
@@ -63,7 +64,8 @@ void Level5_Controller::Describe(Fields& fields) {
   fields.Required("_gameplayPanelList", _gameplayPanelList);
   fields.Required("_starContainer", _starContainer);
   fields.Required("_starPosContainer", _starPosContainer);
-  fields.Required("_starCountGO", _starCountGO);
+  // The gameplay scene's star counter, when the level does not name one.
+  fields.Optional("_starCountGO", _starCountGO);
   fields.Required("_tentList", _tentList);
   fields.Required("_tentScriptableObject", _tentScriptableObject);
   fields.Required("_spawnPos", _spawnPos);
@@ -82,6 +84,7 @@ void Level5_Controller::Start() {
 }
 
 void Level5_Controller::Init() {
+  if (!_starCountGO) _starCountGO = StarCounterStar();
   onDragCharacter.Add(this, &Level5_Controller::DragCharacter);
   onEndDragCharacter.Add(this, &Level5_Controller::EndDragCharacter);
   onDropCharacter.Add(this, &Level5_Controller::DropCharacter);

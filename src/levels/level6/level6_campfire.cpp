@@ -39,28 +39,17 @@ void Level6_Controller::SortingMakeFirePanel() {
       });
 }
 
+ORU::Tutorial::HandSweep Level6_Controller::SpinningWoodSweep() const {
+  const Ref<SceneObject> hint = SpinningWoodHint();
+  return {hint->Child(2), hint->Child(0), hint->Child(1)};
+}
+
 // The hand rubs to and fro every two seconds until the child takes the stick.
 void Level6_Controller::MoveSpinningWoodTurtorial() {
   if (!SpinningWoodHint()->IsActive()) return;
-  const Ref<SceneObject> hand = SpinningWoodHand();
-  _stickHintWait = Delay(this, 2, [this, hand] {
-    if (_onDragSpinningWood) {
-      Tweens::Kill(hand);
-      return;
-    }
-    const float end0 = SpinningWoodHint()->Child(0)->transform().Position().x;
-    const float end1 = SpinningWoodHint()->Child(1)->transform().Position().x;
-    hand->transform().SetPosition(SpinningWoodHint()->Child(0)->transform().Position());
-    hand->Show();
-    Sequence(this)
-        .Append(MoveX(hand, end0, kStep))
-        .Append(MoveX(hand, end1, kStep))
-        .Append(MoveX(hand, end0, kStep))
-        .SetTarget(hand)
-        .OnComplete(this, [this, hand] {
-          hand->Hide();
-          MoveSpinningWoodTurtorial();
-        });
+  _stickHintWait = Delay(this, 2, [this] {
+    if (_onDragSpinningWood) return SpinningWoodSweep().Stop();
+    SpinningWoodSweep().ShowOnce(this, [this] { MoveSpinningWoodTurtorial(); });
   });
 }
 
@@ -68,8 +57,7 @@ void Level6_Controller::MakeFirePointerBeginDrag(const PointerEvent& event) {
   if (!_showAllMakeFirePanel || _spinningWoodRotateCount >= kFlipsToSmoke) return;
   makeFireDefaultPosX = event.WorldPosition().x;
   _stickHintWait.Kill();
-  Tweens::Kill(SpinningWoodHand());
-  SpinningWoodHand()->Hide();
+  SpinningWoodSweep().Stop();
   SpinningWoodHint()->Hide();
   _onDragSpinningWood = true;
 }

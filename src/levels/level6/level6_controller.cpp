@@ -3,6 +3,7 @@
 #include "levels/level6/fruit_slash/spawn_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/gameplay/star_increase.h"
+#include "shell/kit/reward_stars.h"
 #include "toolkit/common/master.h"
 
 namespace Level6 {
@@ -30,7 +31,8 @@ Tween Turn(TransformOf target, float degrees, float seconds) {
 Level6_Controller::Level6_Controller() { _anim.animName = "Idle"; }
 
 void Level6_Controller::Describe(Fields& fields) {
-  fields.Required("_starPos", _starPos);
+  // The gameplay scene's star counter, when the level does not name one.
+  fields.Optional("_starPos", _starPos);
   fields.Required("_timePos", _timePos);
   fields.Required("_star", _star);
   fields.Required("_honeyPrefab", _honeyPrefab);
@@ -78,6 +80,7 @@ void Level6_Controller::Describe(Fields& fields) {
 
 void Level6_Controller::Init() {
   Ins = this;
+  if (!_starPos) _starPos = StarCounterStar();
   _step0Panel->Show();
   _step1Panel->Hide();
   _turtorialWoodPos->Hide();
@@ -331,11 +334,8 @@ void Level6_Controller::ThrowLastWood() {
 }
 
 void Level6_Controller::MoveLastWoodTurtorial() {
-  if (!_lastWoodHandTurtorial->IsActive()) return;
-  Sequence(this)
-      .Append(MoveX(_lastWoodHandTurtorial, _lastWoodPos->Child(1)->transform().Position().x, 0.5f))
-      .Append(MoveX(_lastWoodHandTurtorial, _lastWoodPos->Child(0)->transform().Position().x, 0.5f))
-      .OnComplete(this, [this] { MoveLastWoodTurtorial(); });
+  ORU::Tutorial::HandSweep(_lastWoodHandTurtorial, _lastWoodPos->Child(0), _lastWoodPos->Child(1))
+      .SweepWhileShown(this);
 }
 
 void Level6_Controller::LastWoodIdle(float seconds, Callback callback) {

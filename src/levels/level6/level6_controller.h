@@ -4,6 +4,7 @@
 #include "engine/prelude.h"
 #include "shell/kit/tutorial_drivers.h"
 #include "toolkit/animation/animation_spine_controller.h"
+#include "toolkit/tutorial/hand_sweep.h"
 
 namespace Level6 {
 
@@ -70,7 +71,8 @@ class Level6_Controller : public Component {
   void PlayCharacter(const std::string& animation, bool loop, Callback onComplete = {});
   void SetWoodOnFire();
   Ref<SceneObject> SpinningWoodHint() const { return _spinningWood->Child(1); }
-  Ref<SceneObject> SpinningWoodHand() const { return SpinningWoodHint()->Child(2); }
+  // The hint group holds the two ends of the sweep and the hand.
+  ORU::Tutorial::HandSweep SpinningWoodSweep() const;
 
   Ref<SceneObject> _starPos;
   Ref<SceneObject> _timePos;

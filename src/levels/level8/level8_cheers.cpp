@@ -1,6 +1,7 @@
 #include "levels/level8/level8_controller.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/gameplay/game_manager.h"
+#include "toolkit/tutorial/hand_sweep.h"
 
 // The friends' part in the snowman level: reactions, the final cheer, and the hint on the balls.
 
@@ -13,7 +14,6 @@ constexpr float kRunInSeconds = 1.8f;
 constexpr float kVoiceAfter = 2;
 constexpr float kWinAfter = 4;
 constexpr float kHintWait = 4;
-constexpr float kSweepStepSeconds = 0.5f;
 
 const char* CheerOf(CharacterNameEnums name, int draw) {
   switch (name) {
@@ -73,25 +73,12 @@ void Level8_Controller::SweepHint() {
                                                         : nullptr;
   if (!ball || ball->IsDone()) return;
   const Ref<SceneObject> hint = ball->object().Child(1);
-  const Ref<SceneObject> hand = hint->Child(2);
+  const ORU::Tutorial::HandSweep sweep(hint->Child(2), hint->Child(0), hint->Child(1));
   if (ball->IsDrag()) {
-    Tweens::Kill(hand);
-    hand->Hide();
+    sweep.Stop();
     return MoveSpinningWoodTurtorial();
   }
-  const Vec3 from = hint->Child(0)->transform().Position();
-  const float toX = hint->Child(1)->transform().Position().x;
-  hand->transform().SetPosition(from);
-  hand->Show();
-  Sequence(this)
-      .Append(MoveX(hand, from.x, kSweepStepSeconds))
-      .Append(MoveX(hand, toX, kSweepStepSeconds))
-      .Append(MoveX(hand, from.x, kSweepStepSeconds))
-      .Call([this, hand] {
-        hand->Hide();
-        MoveSpinningWoodTurtorial();
-      })
-      .SetTarget(hand);
+  sweep.ShowOnce(this, [this] { MoveSpinningWoodTurtorial(); });
 }
 
 }  // namespace Level8

@@ -38,6 +38,7 @@ void GameManager::Describe(Fields& fields) {
   fields.Optional("_level2WinningPanel", _level2WinningPanel);
   fields.Optional("_level4WinningPanel", _level4WinningPanel);
   fields.Required("_starPoint", _starPoint);
+  fields.Required("_counterStar", _counterStar);
   fields.Required("_confettiEffectContainer", _confettiEffectContainer);
   fields.Action("LoadMainMenuScene", [this] { LoadMainMenuScene(); });
 }

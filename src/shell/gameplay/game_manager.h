@@ -19,6 +19,8 @@ class GameManager : public Component {
   void WinningState();
   // Shakes the star counter.
   void NotEnoughStar();
+  // The star on the star counter, where reward stars end their flight.
+  Ref<SceneObject> CounterStar() const { return _counterStar; }
 
   // For a level with an ending of its own: blocks all input, and leaves.
   void ShowBlockElementPanel() { _blockElementPanel->Show(); }
@@ -47,6 +49,7 @@ class GameManager : public Component {
   std::optional<Template> _level2WinningPanel;
   std::optional<Template> _level4WinningPanel;
   Ref<Text> _starPoint;
+  Ref<SceneObject> _counterStar;
   Ref<SceneObject> _confettiEffectContainer;
 
   Vec3 _defaultPos;

@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+#include "shell/gameplay/game_manager.h"
+
+Ref<SceneObject> StarCounterStar() {
+  return GameManager::Ins ? GameManager::Ins->CounterStar() : Ref<SceneObject>{};
+}
+
 void HopRewardStars(const SceneObject& container, float height, float seconds) {
   for (const Ref<SceneObject>& star : container.Children()) {
     Jump(star, PositionOf(star), height, 1, seconds);

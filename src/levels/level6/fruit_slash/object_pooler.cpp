@@ -9,11 +9,6 @@ constexpr float kSpawnRight = 5.1f;
 
 }  // namespace
 
-void ObjectPooler::PooledObject::Describe(Fields& fields) {
-  fields.Required("_prefab", _prefab);
-  fields.Required("_size", _size);
-}
-
 void ObjectPooler::Describe(Fields& fields) {
   fields.Required("_pooledObjects", _pooledObjects);
   fields.Required("_removeObjectsParent", _removeObjectsParent);
@@ -25,27 +20,13 @@ void ObjectPooler::OnFieldsBound() {
   }
 }
 
-void ObjectPooler::Start() {
-  _pools.Clear();
-  for (const PooledObject& pooled : _pooledObjects) {
-    _pools.Add(pooled.Size(), [&] {
-      const Ref<SceneObject> copy = Instantiate(pooled.Prefab(), &object(), transform().Position());
-      copy->Hide();
-      const Ref<Target> target = *copy->GetComponent<Target>();
-      target->SetRemoveObjectParent(_removeObjectsParent);
-      return target;
-    });
-  }
+Ref<SceneObject> ObjectPooler::MakeCopy(const Template& original) {
+  return Instantiate(original, &object(), transform().Position());
 }
 
-Ref<Target> ObjectPooler::GetFromPool(int poolIndex) {
-  const Ref<Target> target = _pools.Next(poolIndex);
+Vec3 ObjectPooler::NextSpawnPoint() {
   const Vec3 origin = transform().Position();
-  const Vec3 spawnPoint{Random::Range(origin.x - kSpawnLeft, origin.x + kSpawnRight), origin.y, 0};
-  target->transform().SetPosition(spawnPoint);
-  target->SetDefaultPos(spawnPoint);
-  target->object().Show();
-  return target;
+  return {Random::Range(origin.x - kSpawnLeft, origin.x + kSpawnRight), origin.y, 0};
 }
 
 }  // namespace FruitSlash

@@ -1,37 +1,32 @@
 #pragma once
 
-#include "engine/prelude.h"
 #include "levels/level6/fruit_slash/target.h"
-#include "toolkit/common/rotating_pools.h"
+#include "toolkit/common/rotating_pooler.h"
 
 namespace FruitSlash {
 
-// Makes all of a spawner's targets when it starts, and hands them out in strict rotation.
-class ObjectPooler : public Component {
- public:
-  struct PooledObject {
-    void Describe(Fields& fields);
-    const Template& Prefab() const { return _prefab; }
-    int Size() const { return _size; }
+// One pool of the pooler; declared before it, since its base needs it.
+struct PooledObject : ORU::Common::PoolRecord {
+  void Describe(Fields& fields) { DescribeAs(fields, "_prefab"); }
+  const Template& Prefab() const { return TemplateOf(); }
+};
 
-    Template _prefab;
-    int _size = 1;
-  };
+// Makes all of a spawner's targets when it starts, and hands them out in strict rotation, each at
+// a new spawn point on the pooler's height.
+class ObjectPooler : public ORU::Common::RotatingPooler<Target, PooledObject> {
+ public:
+  using PooledObject = FruitSlash::PooledObject;
 
   void Describe(Fields& fields) override;
   void OnFieldsBound() override;
 
-  // The next target of that pool, placed at a new spawn point and shown.
-  Ref<Target> GetFromPool(int poolIndex);
-  int PoolSize() const { return static_cast<int>(_pooledObjects.size()); }
-
  protected:
-  void Start() override;
+  Ref<SceneObject> MakeCopy(const Template& original) override;
+  void OnCopyMade(Target& target) override { target.SetRemoveObjectParent(_removeObjectsParent); }
+  Vec3 NextSpawnPoint() override;
 
  private:
-  std::vector<PooledObject> _pooledObjects;
   Ref<SceneObject> _removeObjectsParent;
-  ORU::Common::RotatingPools<Ref<Target>> _pools;
 };
 
 }  // namespace FruitSlash

@@ -7,7 +7,7 @@ namespace Playtest {
 
 // What a small finger cannot use on the screen as it is now: each thing to touch that is
 // narrower than a fingertip, or that lies under the star counter, the advert banner or the
-// back button. One line each, naming the thing and the fault.
+// back button, unless a finger holds it there. One line each, naming the thing and the fault.
 std::vector<std::string> ReachFaults();
 
 }  // namespace Playtest

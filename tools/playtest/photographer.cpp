@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <fstream>
 
-#include "engine/ui/pointer_handlers.h"
 #include "playtest/player.h"
 #include "playtest/reach_check.h"
 
@@ -30,10 +29,7 @@ bool OffersSomething(SceneObject& picker) {
   bool offers = false;
   picker.Visit([&](SceneObject& object) {
     if (offers || !object.IsActiveInHierarchy()) return;
-    const bool touchable = object.FindComponent<ClickHandler>() ||
-                           object.FindComponent<DragHandler>() ||
-                           object.FindComponent<PressHandler>();
-    offers = touchable && TouchPoint(&object).has_value();
+    offers = IsTouchable(object) && TouchPoint(&object).has_value();
   });
   return offers;
 }

@@ -20,11 +20,6 @@ constexpr float kCanvasUnits = 100;
 // Larger things are backdrops that take a press anywhere, such as a strip or a blocking panel.
 constexpr float kBackdropShare = 0.25f;
 
-bool IsTouchable(const SceneObject& object) {
-  return object.FindComponent<ClickHandler>() || object.FindComponent<DragHandler>() ||
-         object.FindComponent<PressHandler>();
-}
-
 std::string PathOf(const SceneObject& object) {
   std::string path = object.Name();
   for (Ref<SceneObject> above = object.Parent(); above; above = above->Parent()) {
@@ -73,6 +68,11 @@ bool IsHeld(const Rect& bounds) {
 }
 
 }  // namespace
+
+bool IsTouchable(const SceneObject& object) {
+  return object.FindComponent<ClickHandler>() || object.FindComponent<DragHandler>() ||
+         object.FindComponent<PressHandler>();
+}
 
 std::vector<std::string> ReachFaults() {
   const Rect view = VisibleWorld();

@@ -11,6 +11,9 @@ namespace {
 
 constexpr double kSettleSeconds = 0.35;
 constexpr double kIntervalSeconds = 3;
+// A picker moving less than this share of its size in a frame has come to rest, or nearly: a slide
+// eases out for a while, and a bot may close the picker before it has quite stopped.
+constexpr float kRestShare = 0.005f;
 
 // The panels and strips from which a child picks skis, a net, a cloth, a tent's skin or a part of
 // the snowman. A bot may close one within a second of its opening, sooner than a phase's picture.
@@ -19,6 +22,12 @@ constexpr std::string_view kPickers[] = {
     "SkinPanel",       "BodyPartStrip",     "HandStrip",
     "EyeStrip",        "MouthStrip",        "ButtonStrip",
     "ScarfStrip",      "HatStrip"};
+
+bool HasComeToRest(const Rect& before, const Rect& now) {
+  const Vec2 moved = glm::max(glm::abs(now.min - before.min), glm::abs(now.max - before.max));
+  const Vec2 size = now.Size();
+  return std::max(moved.x, moved.y) <= kRestShare * std::max(size.x, size.y);
+}
 
 bool IsPicker(const SceneObject& object) {
   return std::ranges::find(kPickers, object.Name()) != std::end(kPickers);
@@ -54,8 +63,8 @@ void Photographer::Watch() {
   Take(_lastPhase);
 }
 
-// A picker is taken once each time it opens, on the first frame on which it has stopped moving
-// and a finger could use it.
+// A picker is taken once each time it opens, on the first frame on which it has come to rest and
+// a finger could use it.
 void Photographer::WatchPickers() {
   std::vector<OpenPicker> open;
   World::Get().Visit([&](SceneObject& object) {
@@ -67,7 +76,8 @@ void Photographer::WatchPickers() {
     const auto before = std::ranges::find(_openPickers, picker.picker, &OpenPicker::picker);
     if (before == _openPickers.end()) continue;
     picker.taken = before->taken;
-    if (picker.taken || before->bounds != picker.bounds || !OffersSomething(*picker.picker)) {
+    if (picker.taken || !HasComeToRest(before->bounds, picker.bounds) ||
+        !OffersSomething(*picker.picker)) {
       continue;
     }
     Take(_lastPhase + "_" + picker.picker->Name());

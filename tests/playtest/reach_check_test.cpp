@@ -46,4 +46,15 @@ TEST_F(ReachCheck, NamesAThingUnderTheStarCounterUnlessItIsCoveredThere) {
   EXPECT_THAT(Playtest::ReachFaults(), IsEmpty());
 }
 
+TEST_F(ReachCheck, PassesAThingUnderTheStarCounterOnlyWhileAFingerHoldsIt) {
+  Spawn(
+      "{name: Carried, rect: {anchor: top-right, pos: [-200, -150], size: [200, 200]}, image: "
+      "{color: clear}, components: {Button: {}}}");
+  player().Press(PositionOf(Named("Carried")));
+  EXPECT_THAT(Playtest::ReachFaults(), IsEmpty());
+
+  player().Release();
+  EXPECT_THAT(Playtest::ReachFaults(), ElementsAre(HasSubstr("Carried: under the star counter")));
+}
+
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/pointer_handlers.h"
 #include "playtest/player.h"
@@ -16,11 +19,6 @@ constexpr float kRounding = 0.5f;
 constexpr float kCanvasUnits = 100;
 // Larger things are backdrops that take a press anywhere, such as a strip or a blocking panel.
 constexpr float kBackdropShare = 0.25f;
-
-bool IsTouchable(const SceneObject& object) {
-  return object.FindComponent<ClickHandler>() || object.FindComponent<DragHandler>() ||
-         object.FindComponent<PressHandler>();
-}
 
 std::string PathOf(const SceneObject& object) {
   std::string path = object.Name();
@@ -62,7 +60,19 @@ bool IsTouchableWithin(const SceneObject& object, const Rect& area) {
   return false;
 }
 
+// A thing in a finger's hold is where the finger took it, not where the screen puts it.
+bool IsHeld(const Rect& bounds) {
+  return std::ranges::any_of(Input::Touches(), [&](const Touch& touch) {
+    return !touch.IsReleased() && bounds.Contains(Vec2(ScreenToWorld(touch.position)));
+  });
+}
+
 }  // namespace
+
+bool IsTouchable(const SceneObject& object) {
+  return object.FindComponent<ClickHandler>() || object.FindComponent<DragHandler>() ||
+         object.FindComponent<PressHandler>();
+}
 
 std::vector<std::string> ReachFaults() {
   const Rect view = VisibleWorld();
@@ -87,7 +97,7 @@ std::vector<std::string> ReachFaults() {
       faults.push_back(fmt::format("{}: {:.0f} x {:.0f}, smaller than a fingertip", PathOf(*object),
                                    size.x, size.y));
     }
-    if (AreaOf(bounds) > kBackdropShare * AreaOf(view)) continue;
+    if (AreaOf(bounds) > kBackdropShare * AreaOf(view) || IsHeld(whole)) continue;
     for (const auto& [keep, fault] : keeps) {
       if (!keep) continue;
       if (object->IsInside(*keep) || keep->IsInside(*object)) continue;

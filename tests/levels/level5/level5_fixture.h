@@ -19,10 +19,12 @@ class Level5Test : private SaveFolder, public GameTest {
   static constexpr std::array kPanels{"FirstTentPanel", "SecondTentPanel", "ThirdTentPanel"};
 
   void OpenLevel(std::uint64_t seed = 1, int stars = 0) {
-    Restart({.seed = seed, .dataFolder = saves.Path()});
+    Restart({.seed = seed, .size = screenSize, .dataFolder = saves.Path()});
     LocalDataManager::Instance().userData._starTotal = stars;
     ASSERT_TRUE(Playtest::Playthrough(player(), {.level = 5}).EnterLevel());
   }
+
+  Vec2 screenSize{1920, 1080};
 
   static Level5::Level5_Controller& Controller() { return *Level5::Level5_Controller::Ins; }
 

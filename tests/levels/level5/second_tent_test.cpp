@@ -59,6 +59,28 @@ TEST_F(SecondTentTest, PolesGoOnInAnyOrderAndThenTheTapeIsPulledFiveTimes) {
   EXPECT_FALSE(Shown("TapeStep"));
 }
 
+TEST_F(SecondTentTest, TheTapeThatFliesOutStaysOutWhileTheFrameShrinks) {
+  for (const char* wood : {"Wood0", "Wood1", "Wood2", "Wood3"}) {
+    player().DragFrom(Named(wood), PositionIn("WoodStep", "Frame") + Vec2{0, 3});
+  }
+  Wait(0.6f);
+  for (int pull = 0; pull < 5; ++pull) PullTape();
+  const Ref<SceneObject> tape = Named("Tape");
+  bool left = false;
+  bool cameBack = false;
+  ASSERT_TRUE(player().WaitUntil(
+      [&] {
+        const bool seen =
+            tape->IsActiveInHierarchy() && VisibleWorld().Overlaps(tape->rect().WorldBounds());
+        cameBack = cameBack || (left && seen);
+        left = left || !seen;
+        return Shown("SkinStep").Get() != nullptr;
+      },
+      4));
+  EXPECT_TRUE(left);
+  EXPECT_FALSE(cameBack);
+}
+
 TEST_F(SecondTentTest, ItsPreviewIsInvisibleUntilTheFirstPick) {
   ASSERT_TRUE(Shown("WoodStep"));
   for (const char* wood : {"Wood0", "Wood1", "Wood2", "Wood3"}) {

@@ -152,6 +152,8 @@ void Step1Controller::CloseTape(Ref<SceneObject> tape) {
       .Append(LocalRotate(roll, {0, 0, kWiggleAngle}, kWiggleSeconds))
       .Append(LocalRotate(roll, {0, 0, 0}, kWiggleSeconds))
       .Append(Move(roll, _outsidePos->transform().Position(), kFlyOutSeconds))
+      // Out of sight for good: the frame's shrink would pull it back across the corner.
+      .Call([tape] { tape->Hide(); })
       .Wait(kLastWait)
       .Call([this] { ShowNextStep(); });
 }

@@ -23,17 +23,14 @@ int main(int argc, char** argv) {
 
   auto* play = options.add_subcommand("play", "Play a level from launch to the level select");
   play->add_option("--level", request.level)->required()->check(CLI::Range(1, kLevelCount));
-  auto* monkey =
-      play->add_option("--monkey", request.monkeySeconds, "Seconds of random input to mix in");
+  play->add_option("--monkey", request.monkeySeconds, "Seconds of random input to mix in");
   play->add_flag("--menus", request.monkeyOnMenus,
                  "The monkey also plays over the menus and advert screens");
   play->add_option("--shots", request.shotsFolder, "Folder for pictures");
   play->add_flag("--advert-unlock", request.unlocksByAdvert,
                  "First unlock an item by watching an advert");
-  // The monkey's second finger has no mouse to come from.
   play->add_flag("--window", request.game.inWindow,
-                 "In a real window on the real clock, with input through the window system")
-      ->excludes(monkey);
+                 "In a real window on the real clock, with input through the window system");
 
   auto* bench = options.add_subcommand("bench", "Time a level or a sample, with drawing on");
   auto* subject = bench->add_option_group("subject")->require_option(1);

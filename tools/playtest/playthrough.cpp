@@ -5,6 +5,7 @@
 #include "engine/data/scenes.h"
 #include "playtest/bots/advert_bot.h"
 #include "playtest/bots/menu_bot.h"
+#include "playtest/level_ending.h"
 #include "playtest/monkey.h"
 #include "playtest/photographer.h"
 #include "shell/save/user_data.h"
@@ -16,14 +17,14 @@ constexpr double kMenuSeconds = 120;
 constexpr double kLevelSeconds = 900;
 // The bot gets at least this long between two bursts in one phase.
 constexpr double kBotTurnSeconds = 1.5;
+// From a tap on the back arrow to the level's scene being gone.
+constexpr double kBackLeavesWithinSeconds = 2;
 
 }  // namespace
 
 // A monkey and what it has done so far.
 struct Playthrough::Burster {
-  Burster(Player& player, std::uint64_t seed) : monkey(player, seed) {
-    monkey.Avoid(kBackButtonName);
-  }
+  Burster(Player& player, std::uint64_t seed) : monkey(player, seed) {}
 
   Monkey monkey;
   std::set<std::string> phasesVisited;
@@ -35,9 +36,13 @@ struct Playthrough::Extras {
   Extras(Playthrough& owner, std::uint64_t seed)
       : photographer(owner._player.Game(), owner._options.shotsFolder,
                      [&owner] { return owner.Phase(); }),
+        ending(owner._player.Game()),
         inLevel(owner._player, ~seed),
         onScreens(owner._player, seed * 3 + 7),
         random(seed + 1) {
+    inLevel.monkey.TapNowAndThen(kBackButtonName);
+    // The level's advert screens cover it.
+    onScreens.monkey.Avoid(kBackButtonName);
     // Another level would be another bot's to play.
     for (int level = 1; level <= kLevelCount; ++level) {
       if (level != owner._options.level) onScreens.monkey.Avoid(TileName(level));
@@ -45,6 +50,7 @@ struct Playthrough::Extras {
   }
 
   Photographer photographer;
+  LevelEnding ending;
   Burster inLevel;
   Burster onScreens;
   RandomGenerator random;
@@ -75,20 +81,39 @@ bool Playthrough::EnterLevel() {
   if (_entered) return true;
   _entered = Repeat([this] { StepTowardsLevel(_player, _options.level); },
                     [this] { return LevelInPlay() == _options.level; }, kMenuSeconds);
-  _starsAtEntry = StarTotal();
+  if (_entered) BeginVisit();
   return _entered;
+}
+
+// Each visit gets a bot of its own, since a bot remembers the one it played.
+void Playthrough::BeginVisit() {
+  if (++_visits > 1)
+    _bot = MakeLevelBot(_options.level, _player.Game().GetOptions().seed + _visits);
+  _starsAtEntry = StarTotal();
+  _extras->ending.Forget();
 }
 
 bool Playthrough::PlayUntil(const std::function<bool()>& condition) {
   const auto act = [this] {
     LetMonkeyPlay();
-    if (IsInLevel()) _bot->Act(_player);
+    if (!IsInLevel()) return;
+    _lastLevelPhase = _bot->Phase();
+    _bot->Act(_player);
   };
-  return EnterLevel() &&
-         Repeat(
-             act, [&] { return !IsInLevel() || condition(); },
-             kLevelSeconds + _options.monkeySeconds) &&
-         condition();
+  const auto doneOrLeft = [&] { return !IsInLevel() || condition(); };
+  while (EnterLevel() && Repeat(act, doneOrLeft, kLevelSeconds + _options.monkeySeconds)) {
+    if (IsInLevel() || !WasSentBackByMonkey()) return condition();
+    _entered = false;
+  }
+  return false;
+}
+
+// Left without its win, soon after a tap of the monkey's reached the back arrow.
+bool Playthrough::WasSentBackByMonkey() const {
+  const auto tapped = _extras->inLevel.monkey.LastTapNowAndThen();
+  const auto left = _extras->ending.LeftAt();
+  return !_extras->ending.WasWon() && tapped && left && *left >= *tapped &&
+         *left - *tapped <= kBackLeavesWithinSeconds;
 }
 
 bool Playthrough::PlayUntilPhase(const std::string& phase) {
@@ -124,18 +149,20 @@ void Playthrough::Burst(Burster& burster, const std::string& phase,
   burster.seconds += burster.lastBurstEnd - start;
 }
 
-// Nobody touches the back button, so only a win leaves the level.
 Playthrough::Result Playthrough::Finish() {
-  const bool won = PlayUntil([] { return !IsInLevel(); }) && [this] {
+  const bool left = PlayUntil([] { return !IsInLevel(); });
+  const bool wonLevel = left && _extras->ending.WasWon();
+  const bool won = wonLevel && [this] {
     _extras->onScreens.monkey.Avoid(TileName(_options.level));
     return Repeat([this] { StepTowardsLevelSelect(_player); }, IsAtLevelSelect, kMenuSeconds);
   }();
   return {won,
           StarTotal() - _starsAtEntry,
+          _visits,
           Time::UnscaledNow() - _startTime,
           _extras->inLevel.seconds,
           _extras->onScreens.seconds,
-          Phase()};
+          left && !wonLevel ? "left_without_win_in_" + _lastLevelPhase : Phase()};
 }
 
 }  // namespace Playtest

@@ -55,7 +55,10 @@ bool PlayLevel(const Request& request, Player& player, Report& report) {
   report["won"] = result.won;
   report["stars_gained"] = result.starsGained;
   report["game_seconds"] = Rounded(result.gameSeconds);
-  if (request.monkeySeconds > 0) report["monkey_seconds"] = Rounded(result.monkeySeconds);
+  if (request.monkeySeconds > 0) {
+    report["monkey_seconds"] = Rounded(result.monkeySeconds);
+    report["visits"] = result.visits;
+  }
   if (request.monkeyOnMenus) report["menu_monkey_seconds"] = Rounded(result.menuMonkeySeconds);
   if (!result.won) report["stuck_in"] = result.phase;
   report["interstitials"] = std::ranges::count_if(

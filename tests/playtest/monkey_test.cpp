@@ -53,8 +53,11 @@ TEST_F(GameTest, TheMonkeyOnEveryAdvertScreenLogsNoError) {
     game().Open("samples/services");
     game().afterFrame.Add(nullptr, [&seen] { seen.insert(Playtest::MenuPhase()); });
     Playtest::Monkey(player(), seed).Play(90, [] { return true; });
-    // The sample's house advert has no link for its download button.
-    EXPECT_THAT(game().TakeErrors(), testing::Each(testing::HasSubstr("A link was not opened")))
+    // The sample's house advert has no link for its download button, and its cross-promotion no
+    // app store.
+    EXPECT_THAT(game().TakeErrors(), testing::Each(testing::AnyOf(
+                                         "The house advert has no link to open",
+                                         testing::StartsWith("No app store is configured for"))))
         << seed;
   }
   EXPECT_THAT(seen, testing::IsSupersetOf({"LocalAdCard", "ParentalGate", "HouseInterstitial",

@@ -4,8 +4,8 @@
 #include "engine/core/services.h"
 #include "engine/data/registry.h"
 #include "engine/data/scenes.h"
-#include "engine/io/http.h"
 #include "engine/io/image_codec.h"
+#include "playtest/log_faults.h"
 #include "playtest/measured_graphics.h"
 #include "playtest/real_window.h"
 #include "samples/components.h"
@@ -106,9 +106,7 @@ void HeadlessGame::SaveScreenshot(const std::filesystem::path& png) {
 void HeadlessGame::Hear(Log::Level level, std::string_view line) {
   const std::scoped_lock lock(_logMutex);
   _lines.emplace_back(line);
-  const bool isFault = level == Log::Level::Error ? line.find(kNoServerError) == line.npos
-                                                  : line.starts_with("Sound: ");
-  if (isFault) _errors.emplace_back(line);
+  if (IsFault(level, line)) _errors.emplace_back(line);
 }
 
 std::vector<std::string> HeadlessGame::LogLines() const {

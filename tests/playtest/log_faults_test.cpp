@@ -1,0 +1,30 @@
+#include "support/game_test.h"
+
+namespace {
+
+struct LogCase {
+  Log::Level level;
+  const char* line;
+  bool isFault;
+};
+
+TEST_F(GameTest, EveryErrorAndWarningIsAFaultButTheExpectedLines) {
+  const LogCase cases[] = {
+      {Log::Level::Error, "A link was not opened", true},
+      {Log::Level::Warning, "Sound: Drum not found!", true},
+      {Log::Level::Warning, "Starting with an empty /tmp/settings.kv: bad line 3", true},
+      {Log::Level::Warning, "Call methob 'Init' First", true},
+      {Log::Level::Info, "Level select", false},
+      {Log::Level::Error, "<color=red>Ads log [kez_ads]:</color> No server is configured", false},
+      {Log::Level::Error, "Error: No server is configured", false},
+      // Not the expected line, whatever it mentions.
+      {Log::Level::Error, "Error: No server is configured, and the save cannot be written", true},
+      {Log::Level::Error, "<color=red>Ads log [kez_ads]:</color> Crashed", true},
+  };
+  for (const LogCase& log : cases) {
+    Log::Write(log.level, log.line);
+    EXPECT_EQ(game().TakeErrors().size(), log.isFault ? 1 : 0) << log.line;
+  }
+}
+
+}  // namespace

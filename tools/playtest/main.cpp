@@ -18,6 +18,10 @@ int main(int argc, char** argv) {
   options.add_option("--data-dir", request.game.dataFolder,
                      "Persistent folder; else a temporary one");
   options.add_flag("--verbose", request.verbose, "Show the game's log");
+  options
+      .add_option("--time-limit", request.wallClockLimitSeconds,
+                  "Seconds on the machine's clock after which the run fails")
+      ->capture_default_str();
 
   auto* check = options.add_subcommand("check", "Load every asset and resolve every name");
 

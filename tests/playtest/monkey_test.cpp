@@ -42,7 +42,12 @@ INSTANTIATE_TEST_SUITE_P(
                    23,
                    {2400, 1080},
                    true,
-                   "a second finger, held back by the first, opened another level after the win"}));
+                   "a second finger, held back by the first, opened another level after the win"},
+        MonkeyCase{5,
+                   69,
+                   {1920, 1080},
+                   false,
+                   "the back arrow took the level away in the middle of the bot's move"}));
 
 // Every advert screen, opened by the sample's buttons, gets the monkey's fingers; none may log an
 // error or keep the monkey from the buttons for good.

@@ -98,7 +98,13 @@ bool Playthrough::PlayUntil(const std::function<bool()>& condition) {
     LetMonkeyPlay();
     if (!IsInLevel()) return;
     _lastLevelPhase = _bot->Phase();
-    _bot->Act(_player);
+    // The monkey's back arrow may take the level away in the middle of the bot's move, and with
+    // it what the bot was holding on to.
+    try {
+      _bot->Act(_player);
+    } catch (const std::exception&) {
+      if (IsInLevel()) throw;
+    }
   };
   const auto doneOrLeft = [&] { return !IsInLevel() || condition(); };
   while (EnterLevel() && Repeat(act, doneOrLeft, kLevelSeconds + _options.monkeySeconds)) {

@@ -8,10 +8,7 @@ namespace {
 
 class ServicesSample : public GameTest {
  protected:
-  ServicesSample() {
-    game().Open("samples/services");
-    game().TakeErrors();  // no server is configured for the remote document
-  }
+  ServicesSample() { game().Open("samples/services"); }
 
   void Press(std::string_view button) { ASSERT_TRUE(player().TapOn(Named(button))); }
   static bool Shows(std::string_view name) { return Named(name)->IsActiveInHierarchy(); }

@@ -70,7 +70,6 @@ TEST_F(CrossPromotion, TheLinkLaunchesAnInstalledAppAndTheCloseButtonWaits) {
 
 TEST_F(CrossPromotion, EachIconOfTheGridOpensItsOwnApp) {
   game().Open("samples/services");
-  game().TakeErrors();  // no server is configured for the remote document
   Device().installedApps.push_back("com.example.littlefish");
   const auto icons = Named("OurApps")->Children();
   ASSERT_TRUE(player().TapOn(icons.at(0)));

@@ -19,6 +19,8 @@ using Reply = Testing::LoopbackServer::Reply;
 
 class HouseNetwork : public HouseServerTest {
  protected:
+  using HouseServerTest::HouseServerTest;
+
   static bool Shows(std::string_view name) {
     const auto found = SceneObject::Find(name);
     return found && found->IsActiveInHierarchy();
@@ -310,6 +312,27 @@ TEST_F(HouseNetwork, AnUnknownPlaceIsSentAsUnknow) {
   EXPECT_THAT(server->Requests("/api/v1/token/").at(0).body,
               HasSubstr(R"("country_code":"Unknow","region_code":"Unknow")"));
   game().TakeErrors();
+}
+
+class HouseNetworkWithoutLocation : public HouseNetwork {
+ protected:
+  HouseNetworkWithoutLocation() : HouseNetwork({.hasLocationService = false}) {}
+};
+
+TEST_F(HouseNetworkWithoutLocation, PostsAnUnknownPlaceAndSaysOnceThatTheLookupIsOff) {
+  ServeEverything();
+  StepUntil([&] { return House().HasAdsFromServer(); }, "adverts ready");
+  WatchHouseInterstitial("Pellowick");
+  StepUntil([&] { return !server->Requests("/api/v1/ad-count/").empty(); }, "report sent");
+  EXPECT_THAT(server->Requests("/api/v1/token/").at(0).body,
+              HasSubstr(R"("country_code":"Unknow","region_code":"Unknow")"));
+  EXPECT_TRUE(server->Requests("/json/").empty());
+  const auto lines = game().LogLines();
+  EXPECT_EQ(std::ranges::count_if(lines,
+                                  [](const std::string& line) {
+                                    return line.find("The location lookup is off") != line.npos;
+                                  }),
+            1);
 }
 
 // A report that cancelled the pending "token" used to leave the network waiting for ever.

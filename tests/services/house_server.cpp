@@ -19,9 +19,10 @@ HouseServerTest::HouseServerTest(Networks networks) {
         fmt::format("isBlockAds: {2}\nenableLog: true\nuseInterstitialAd: true\n"
                     "useRewardVideoAd: true\nsendTrackingWhileEditor: false\n"
                     "server: {0}\ndevServer: \"\"\nuseDevServer: false\n"
-                    "geolocationServer: {0}\napiKey: {1}\n"
+                    "geolocationServer: \"{3}\"\napiKey: {1}\n"
                     "gameStoreIdAndroid: 11\ngameStoreIdIos: 12\n",
-                    server->Url(), kApiKey, !networks.isHouseNetworkOn));
+                    server->Url(), kApiKey, !networks.isHouseNetworkOn,
+                    networks.hasLocationService ? server->Url() : ""));
   // Unit ids of the stand-in, 3 minutes between interstitials, as shipped; on every platform.
   const std::string adNetwork = fmt::format(
       "isBlockAds: {}\nenableLog: true\nuseTestID: true\nuseBannerAd: true\n"

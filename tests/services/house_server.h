@@ -19,6 +19,7 @@ class HouseServerTest : public GameTest {
   struct Networks {
     bool isAdNetworkOn = false;
     bool isHouseNetworkOn = true;
+    bool hasLocationService = true;
   };
   explicit HouseServerTest(Networks networks);
   HouseServerTest() : HouseServerTest(Networks()) {}

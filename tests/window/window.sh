@@ -53,7 +53,7 @@ stop() {
   kill "-$1" "$pid"
   wait "$pid" || fail "the game did not end cleanly on $1"
   pid=
-  ! grep ' error ' "$work/log" | grep -v 'No server is configured' || fail "errors were logged"
+  ! grep ' error ' "$work/log" || fail "errors were logged"
 }
 
 # play_in_window OPTIONS... has the playtest tool's bots play from launch in a real window, their

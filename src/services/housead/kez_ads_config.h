@@ -19,7 +19,9 @@ struct KezAdsConfig {
   const std::string& ApiKey() const { return apiKey; }
   bool SendTrackingWhileEditor() const { return sendTrackingWhileEditor; }
   int GameStoreId() const;
-  std::string URL() const { return (useDevServer ? devServer : server) + "/api/v1"; }
+  // The chosen server; empty when none is configured.
+  const std::string& Server() const { return useDevServer ? devServer : server; }
+  std::string URL() const { return Server() + "/api/v1"; }
 
   bool enableLog = false;
   bool useDevServer = false;

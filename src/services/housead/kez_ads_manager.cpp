@@ -27,15 +27,21 @@ KezAdsConfig* KezAdsManager::Config() {
   return Common::LoadSource::LoadObject<KezAdsConfig>(KezAdsConfig::kAssetName).get();
 }
 
-bool KezAdsManager::IsSwitchedOn() { return Config() && !Config()->IsBlockAds(); }
+bool KezAdsManager::IsSwitchedOn() {
+  return Config() && !Config()->IsBlockAds() && !Config()->Server().empty();
+}
 
 void KezAdsManager::Log(const std::string& message, const char* title) {
   AdsManager::Log(title, KezAdsNetworking::ForLog(message), Config()->EnableLog());
 }
 
 void KezAdsManager::Setup() {
-  if (!Config()) Engine::Log::Warning("Not found: Kez Ads config");
-  if (!IsSwitchedOn()) return;
+  if (!Config()) return Engine::Log::Warning("Not found: Kez Ads config");
+  if (Config()->IsBlockAds()) return;
+  // A game may ship without a house server: no fault, so it is said once and not as an error.
+  if (Config()->Server().empty()) {
+    return Engine::Log::Info("The house ad network is off: no server is configured");
+  }
   Log(KezAdsNetworking::IsSendTracking() ? "Send data to KEZ server"
                                          : "Not send data to KEZ server");
   LoadDefaultAssets();
@@ -151,7 +157,8 @@ bool KezAdsManager::ShowInterstitial(const std::string& showPos,
 bool KezAdsManager::ShowRewardVideo(const std::string& showPos, Callback onSuccess,
                                     Callback onClosed) {
   if (!IsSwitchedOn()) {
-    // Blocking the network on purpose grants the reward; missing settings do not.
+    // Switching the network off in its settings, by blocking it or leaving its server out, grants
+    // the reward; missing settings do not.
     CallIfSet(Config() ? onSuccess : onClosed);
     return false;
   }

@@ -27,7 +27,7 @@ class KezAdsManager : public SafeCallBack {
 
   // Null when there is no settings asset.
   static KezAdsConfig* Config();
-  // False when the settings are missing or block the network.
+  // False when the settings are missing, block the network or name no server.
   static bool IsSwitchedOn();
 
   void Setup();

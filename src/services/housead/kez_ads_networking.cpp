@@ -75,6 +75,16 @@ bool ReportsSuccess(const std::string& body) {
   return false;
 }
 
+void LookUpLocation() {
+  if (Config().geolocationServer.empty()) {
+    // The place is then unknown, as after a failed lookup.
+    Engine::Log::Info("The location lookup is off: no server is configured");
+    return OnLocationLookedUp(false, "");
+  }
+  Common::FileLib::DownloadText(AdsManager::Instance().KezAdsControl(),
+                                Config().geolocationServer + "/json/", OnLocationLookedUp);
+}
+
 }  // namespace
 
 void KezAdsNetworking::Init(Component& host, bool enableLog, Completion onComplete) {
@@ -110,10 +120,7 @@ void KezAdsNetworking::PostData(const std::string& cmd, Completion onComplete) {
 }
 
 Routine KezAdsNetworking::WaitPostData(std::function<void()> onComplete) {
-  if (!State().isDataPostable) {
-    Common::FileLib::DownloadText(AdsManager::Instance().KezAdsControl(),
-                                  Config().geolocationServer + "/json/", OnLocationLookedUp);
-  }
+  if (!State().isDataPostable) LookUpLocation();
   while (!State().isDataPostable) co_yield NextFrame();
   onComplete();
 }

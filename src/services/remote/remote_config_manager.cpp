@@ -25,6 +25,11 @@ void RemoteConfigManager::Init(Component& host, const std::string& packageName) 
     Log::Error("Missing {} SO in Resources folder", kAssetName);
     return Finish(false);
   }
+  // A game may ship without this server: no fault, so it is said as news, and nothing is sent.
+  if (asset->server.empty()) {
+    Log::Info("The remote configuration is off: no server is configured");
+    return End(false);
+  }
   WebLib::GetTextServer(
       asset->url() + packageName + ".txt", host,
       [asset](bool ok, const std::string& text) { Finish(ok && asset->Read(text)); });
@@ -42,6 +47,10 @@ bool RemoteConfigManager::Read(const std::string& document) {
 
 void RemoteConfigManager::Finish(bool ok) {
   if (!ok) Log::Info("Unable to get the stats on the server");
+  End(ok);
+}
+
+void RemoteConfigManager::End(bool ok) {
   SetState(ok ? RemoteState::ReadyToUse : RemoteState::LoadFail);
   OnLoadDone.Raise(ok);
 }

@@ -28,11 +28,13 @@ class RemoteConfigManager {
   // Those of the last successful download, else the asset's own, else null.
   const Remote::RemoteStats* RemoteStats() const;
 
-  // The server's address, without a path.
+  // The server's address, without a path; empty switches the download off.
   std::string server;
 
  private:
+  // The end of a download that was tried, which logs a failure.
   static void Finish(bool ok);
+  static void End(bool ok);
   bool Read(const std::string& document);
   std::string url() const { return server + "/GameConfigs/"; }
 

@@ -5,7 +5,6 @@
 #include "engine/data/registry.h"
 #include "engine/data/scenes.h"
 #include "engine/io/image_codec.h"
-#include "playtest/log_faults.h"
 #include "playtest/measured_graphics.h"
 #include "playtest/real_window.h"
 #include "samples/components.h"
@@ -106,7 +105,8 @@ void HeadlessGame::SaveScreenshot(const std::filesystem::path& png) {
 void HeadlessGame::Hear(Log::Level level, std::string_view line) {
   const std::scoped_lock lock(_logMutex);
   _lines.emplace_back(line);
-  if (IsFault(level, line)) _errors.emplace_back(line);
+  // The game as shipped, with no server configured, gives no error and no warning.
+  if (level == Log::Level::Error || level == Log::Level::Warning) _errors.emplace_back(line);
 }
 
 std::vector<std::string> HeadlessGame::LogLines() const {

@@ -79,8 +79,13 @@ bool Playthrough::Repeat(const std::function<void()>& act, const std::function<b
 
 bool Playthrough::EnterLevel() {
   if (_entered) return true;
-  _entered = Repeat([this] { StepTowardsLevel(_player, _options.level); },
-                    [this] { return LevelInPlay() == _options.level; }, kMenuSeconds);
+  // The stars are those that the level select shows as the level is chosen.
+  const auto choose = [this] {
+    if (IsAtLevelSelect()) _starsAtEntry = StarTotal();
+    StepTowardsLevel(_player, _options.level);
+  };
+  _entered = Repeat(
+      choose, [this] { return LevelInPlay() == _options.level; }, kMenuSeconds);
   if (_entered) BeginVisit();
   return _entered;
 }
@@ -89,7 +94,6 @@ bool Playthrough::EnterLevel() {
 void Playthrough::BeginVisit() {
   if (++_visits > 1)
     _bot = MakeLevelBot(_options.level, _player.Game().GetOptions().seed + _visits);
-  _starsAtEntry = StarTotal();
   _extras->ending.Forget();
 }
 

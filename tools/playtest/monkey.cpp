@@ -11,6 +11,8 @@ constexpr int kSecondFinger = 1;
 constexpr int kRareShare = 5;
 constexpr int kRareShareWhileChanging = 40;
 constexpr float kLongestHold = 3.5f;
+// Screen pixels around an avoided object that are avoided too.
+constexpr float kPixelsBeside = 4;
 
 bool TakesPointer(const SceneObject& object) {
   return object.FindComponent<ClickHandler>() || object.FindComponent<DragHandler>() ||
@@ -176,10 +178,16 @@ Vec2 Monkey::PointToPress() {
   }
 }
 
-// Also while it is covered: the cover may go before the press arrives.
+// Also while it is covered: the cover may go before the press arrives. Also just beside it: a
+// window's pointer lands on whole pixels.
 bool Monkey::IsAvoided(Vec2 point) const {
+  const Vec2 screen = WorldToScreen(point);
+  std::vector<Vec2> near{point};
+  for (const Vec2& step : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
+    near.emplace_back(ScreenToWorld(screen + step * kPixelsBeside));
+  }
   return std::ranges::any_of(FindActiveComponents<Graphic>(), [&](const Ref<Graphic>& graphic) {
-    if (!graphic->IsHit(point)) return false;
+    if (std::ranges::none_of(near, [&](Vec2 at) { return graphic->IsHit(at); })) return false;
     for (Ref<SceneObject> above = graphic->object(); above; above = above->Parent()) {
       if (std::ranges::count(_avoided, above->Name()) > 0) return true;
     }

@@ -47,7 +47,13 @@ INSTANTIATE_TEST_SUITE_P(
                    69,
                    {1920, 1080},
                    false,
-                   "the back arrow took the level away in the middle of the bot's move"}));
+                   "the back arrow took the level away in the middle of the bot's move"},
+        MonkeyCase{7,
+                   76,
+                   {1920, 1080},
+                   true,
+                   "a back tap under the loading curtain went uncounted and reached the arrow "
+                   "once the curtain went, so the level seemed ended by a fault"}));
 
 // Every advert screen, opened by the sample's buttons, gets the monkey's fingers; none may log an
 // error or keep the monkey from the buttons for good.

@@ -22,6 +22,7 @@ TEST_F(GameTest, ALevelLeftWithoutItsWinIsNoWin) {
     const auto result = play.Finish();
     EXPECT_FALSE(result.won) << how;
     EXPECT_THAT(result.phase, testing::StartsWith("left_without_win_in_")) << how;
+    EXPECT_TRUE(Playtest::IsAtLevelSelect()) << how;
   }
 }
 

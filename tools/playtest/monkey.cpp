@@ -148,10 +148,16 @@ std::optional<Vec2> Monkey::RarePoint() {
   return area.At({_random.Range(0.2f, 0.8f), _random.Range(0.2f, 0.8f)});
 }
 
+// Also while it is covered: the cover may go before the press arrives, as a loading curtain does or
+// a second finger that waits for the first.
 void Monkey::NoteRareTap(Vec2 point) {
   const Ref<SceneObject> object = SceneObject::Find(_rareObject);
-  const Ref<SceneObject> touched = TouchedAt(point);
-  if (object && touched && touched->IsInside(*object)) _lastRareTapAt = Time::UnscaledNow();
+  if (!object) return;
+  const auto graphics = object->GetComponentsInChildren<Graphic>();
+  if (std::ranges::any_of(graphics,
+                          [point](const auto& graphic) { return graphic->IsHit(point); })) {
+    _lastRareTapAt = Time::UnscaledNow();
+  }
 }
 
 // Mostly on something that reacts, as a child's finger is.

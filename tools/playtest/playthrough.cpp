@@ -162,10 +162,12 @@ void Playthrough::Burst(Burster& burster, const std::string& phase,
 Playthrough::Result Playthrough::Finish() {
   const bool left = PlayUntil([] { return !IsInLevel(); });
   const bool wonLevel = left && _extras->ending.WasWon();
-  const bool won = wonLevel && [this] {
+  // Won or not, a level ends at the level select.
+  const bool isBack = left && [this] {
     _extras->onScreens.monkey.Avoid(TileName(_options.level));
     return Repeat([this] { StepTowardsLevelSelect(_player); }, IsAtLevelSelect, kMenuSeconds);
   }();
+  const bool won = wonLevel && isBack;
   return {won,
           StarTotal() - _starsAtEntry,
           _visits,

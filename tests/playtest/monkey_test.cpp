@@ -42,7 +42,18 @@ INSTANTIATE_TEST_SUITE_P(
                    23,
                    {2400, 1080},
                    true,
-                   "a second finger, held back by the first, opened another level after the win"}));
+                   "a second finger, held back by the first, opened another level after the win"},
+        MonkeyCase{5,
+                   69,
+                   {1920, 1080},
+                   false,
+                   "the back arrow took the level away in the middle of the bot's move"},
+        MonkeyCase{7,
+                   76,
+                   {1920, 1080},
+                   true,
+                   "a back tap under the loading curtain went uncounted and reached the arrow "
+                   "once the curtain went, so the level seemed ended by a fault"}));
 
 // Every advert screen, opened by the sample's buttons, gets the monkey's fingers; none may log an
 // error or keep the monkey from the buttons for good.
@@ -53,8 +64,11 @@ TEST_F(GameTest, TheMonkeyOnEveryAdvertScreenLogsNoError) {
     game().Open("samples/services");
     game().afterFrame.Add(nullptr, [&seen] { seen.insert(Playtest::MenuPhase()); });
     Playtest::Monkey(player(), seed).Play(90, [] { return true; });
-    // The sample's house advert has no link for its download button.
-    EXPECT_THAT(game().TakeErrors(), testing::Each(testing::HasSubstr("A link was not opened")))
+    // The sample's house advert has no link for its download button, and its cross-promotion no
+    // app store.
+    EXPECT_THAT(game().TakeErrors(), testing::Each(testing::AnyOf(
+                                         "The house advert has no link to open",
+                                         testing::StartsWith("No app store is configured for"))))
         << seed;
   }
   EXPECT_THAT(seen, testing::IsSupersetOf({"LocalAdCard", "ParentalGate", "HouseInterstitial",

@@ -268,8 +268,8 @@ TEST_F(HouseNetwork, OnlyWebAddressesAreFollowedAndAMissingLinkIsNoError) {
   const int clicks = Services::Get<KeyValueStore>().GetInt(ConstValue::ClickKezAdCountKey);
   ASSERT_TRUE(player().TapOn(Named("HouseInterstitial")->FindInside("DownloadButton")));
   EXPECT_TRUE(game().Outside().device->openedUrls.empty());
-  EXPECT_TRUE(game().TakeErrors().empty()) << "a missing link is no error";
-  EXPECT_TRUE(Logged("has no link to open"));
+  EXPECT_THAT(game().TakeErrors(), testing::ElementsAre("The house advert has no link to open"))
+      << "a missing link is one warning";
   EXPECT_EQ(Services::Get<KeyValueStore>().GetInt(ConstValue::ClickKezAdCountKey), clicks + 1)
       << "the tap still counts as a click";
 

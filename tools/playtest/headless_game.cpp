@@ -4,7 +4,6 @@
 #include "engine/core/services.h"
 #include "engine/data/registry.h"
 #include "engine/data/scenes.h"
-#include "engine/io/http.h"
 #include "engine/io/image_codec.h"
 #include "playtest/measured_graphics.h"
 #include "playtest/real_window.h"
@@ -106,9 +105,8 @@ void HeadlessGame::SaveScreenshot(const std::filesystem::path& png) {
 void HeadlessGame::Hear(Log::Level level, std::string_view line) {
   const std::scoped_lock lock(_logMutex);
   _lines.emplace_back(line);
-  const bool isFault = level == Log::Level::Error ? line.find(kNoServerError) == line.npos
-                                                  : line.starts_with("Sound: ");
-  if (isFault) _errors.emplace_back(line);
+  // The game as shipped, with no server configured, gives no error and no warning.
+  if (level == Log::Level::Error || level == Log::Level::Warning) _errors.emplace_back(line);
 }
 
 std::vector<std::string> HeadlessGame::LogLines() const {

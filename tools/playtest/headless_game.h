@@ -69,8 +69,7 @@ class HeadlessGame {
 
   // Every line logged so far.
   std::vector<std::string> LogLines() const;
-  // The errors and missing-sound warnings among them, apart from the failures to reach a server
-  // that is not configured.
+  // The errors and warnings among them: each tells of a fault.
   std::vector<std::string> Errors() const;
   // Gives the errors and forgets them.
   std::vector<std::string> TakeErrors();

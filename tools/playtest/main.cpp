@@ -18,22 +18,23 @@ int main(int argc, char** argv) {
   options.add_option("--data-dir", request.game.dataFolder,
                      "Persistent folder; else a temporary one");
   options.add_flag("--verbose", request.verbose, "Show the game's log");
+  options
+      .add_option("--time-limit", request.wallClockLimitSeconds,
+                  "Seconds on the machine's clock after which the run fails")
+      ->capture_default_str();
 
   auto* check = options.add_subcommand("check", "Load every asset and resolve every name");
 
   auto* play = options.add_subcommand("play", "Play a level from launch to the level select");
   play->add_option("--level", request.level)->required()->check(CLI::Range(1, kLevelCount));
-  auto* monkey =
-      play->add_option("--monkey", request.monkeySeconds, "Seconds of random input to mix in");
+  play->add_option("--monkey", request.monkeySeconds, "Seconds of random input to mix in");
   play->add_flag("--menus", request.monkeyOnMenus,
                  "The monkey also plays over the menus and advert screens");
   play->add_option("--shots", request.shotsFolder, "Folder for pictures");
   play->add_flag("--advert-unlock", request.unlocksByAdvert,
                  "First unlock an item by watching an advert");
-  // The monkey's second finger has no mouse to come from.
   play->add_flag("--window", request.game.inWindow,
-                 "In a real window on the real clock, with input through the window system")
-      ->excludes(monkey);
+                 "In a real window on the real clock, with input through the window system");
 
   auto* bench = options.add_subcommand("bench", "Time a level or a sample, with drawing on");
   auto* subject = bench->add_option_group("subject")->require_option(1);

@@ -5,6 +5,7 @@
 #include "engine/data/scenes.h"
 #include "playtest/bots/advert_bot.h"
 #include "playtest/bots/menu_bot.h"
+#include "playtest/level_ending.h"
 #include "playtest/monkey.h"
 #include "playtest/photographer.h"
 #include "shell/save/user_data.h"
@@ -16,14 +17,14 @@ constexpr double kMenuSeconds = 120;
 constexpr double kLevelSeconds = 900;
 // The bot gets at least this long between two bursts in one phase.
 constexpr double kBotTurnSeconds = 1.5;
+// From a tap on the back arrow to the level's scene being gone.
+constexpr double kBackLeavesWithinSeconds = 2;
 
 }  // namespace
 
 // A monkey and what it has done so far.
 struct Playthrough::Burster {
-  Burster(Player& player, std::uint64_t seed) : monkey(player, seed) {
-    monkey.Avoid(kBackButtonName);
-  }
+  Burster(Player& player, std::uint64_t seed) : monkey(player, seed) {}
 
   Monkey monkey;
   std::set<std::string> phasesVisited;
@@ -35,9 +36,13 @@ struct Playthrough::Extras {
   Extras(Playthrough& owner, std::uint64_t seed)
       : photographer(owner._player.Game(), owner._options.shotsFolder,
                      [&owner] { return owner.Phase(); }),
+        ending(owner._player.Game()),
         inLevel(owner._player, ~seed),
         onScreens(owner._player, seed * 3 + 7),
         random(seed + 1) {
+    inLevel.monkey.TapNowAndThen(kBackButtonName);
+    // The level's advert screens cover it.
+    onScreens.monkey.Avoid(kBackButtonName);
     // Another level would be another bot's to play.
     for (int level = 1; level <= kLevelCount; ++level) {
       if (level != owner._options.level) onScreens.monkey.Avoid(TileName(level));
@@ -45,6 +50,7 @@ struct Playthrough::Extras {
   }
 
   Photographer photographer;
+  LevelEnding ending;
   Burster inLevel;
   Burster onScreens;
   RandomGenerator random;
@@ -80,19 +86,44 @@ bool Playthrough::EnterLevel() {
   };
   _entered = Repeat(
       choose, [this] { return LevelInPlay() == _options.level; }, kMenuSeconds);
+  if (_entered) BeginVisit();
   return _entered;
+}
+
+// Each visit gets a bot of its own, since a bot remembers the one it played.
+void Playthrough::BeginVisit() {
+  if (++_visits > 1)
+    _bot = MakeLevelBot(_options.level, _player.Game().GetOptions().seed + _visits);
+  _extras->ending.Forget();
 }
 
 bool Playthrough::PlayUntil(const std::function<bool()>& condition) {
   const auto act = [this] {
     LetMonkeyPlay();
-    if (IsInLevel()) _bot->Act(_player);
+    if (!IsInLevel()) return;
+    _lastLevelPhase = _bot->Phase();
+    // The monkey's back arrow may take the level away in the middle of the bot's move, and with
+    // it what the bot was holding on to.
+    try {
+      _bot->Act(_player);
+    } catch (const std::exception&) {
+      if (IsInLevel()) throw;
+    }
   };
-  return EnterLevel() &&
-         Repeat(
-             act, [&] { return !IsInLevel() || condition(); },
-             kLevelSeconds + _options.monkeySeconds) &&
-         condition();
+  const auto doneOrLeft = [&] { return !IsInLevel() || condition(); };
+  while (EnterLevel() && Repeat(act, doneOrLeft, kLevelSeconds + _options.monkeySeconds)) {
+    if (IsInLevel() || !WasSentBackByMonkey()) return condition();
+    _entered = false;
+  }
+  return false;
+}
+
+// Left without its win, soon after a tap of the monkey's reached the back arrow.
+bool Playthrough::WasSentBackByMonkey() const {
+  const auto tapped = _extras->inLevel.monkey.LastTapNowAndThen();
+  const auto left = _extras->ending.LeftAt();
+  return !_extras->ending.WasWon() && tapped && left && *left >= *tapped &&
+         *left - *tapped <= kBackLeavesWithinSeconds;
 }
 
 bool Playthrough::PlayUntilPhase(const std::string& phase) {
@@ -128,18 +159,22 @@ void Playthrough::Burst(Burster& burster, const std::string& phase,
   burster.seconds += burster.lastBurstEnd - start;
 }
 
-// Nobody touches the back button, so only a win leaves the level.
 Playthrough::Result Playthrough::Finish() {
-  const bool won = PlayUntil([] { return !IsInLevel(); }) && [this] {
+  const bool left = PlayUntil([] { return !IsInLevel(); });
+  const bool wonLevel = left && _extras->ending.WasWon();
+  // Won or not, a level ends at the level select.
+  const bool isBack = left && [this] {
     _extras->onScreens.monkey.Avoid(TileName(_options.level));
     return Repeat([this] { StepTowardsLevelSelect(_player); }, IsAtLevelSelect, kMenuSeconds);
   }();
+  const bool won = wonLevel && isBack;
   return {won,
           StarTotal() - _starsAtEntry,
+          _visits,
           Time::UnscaledNow() - _startTime,
           _extras->inLevel.seconds,
           _extras->onScreens.seconds,
-          Phase()};
+          left && !wonLevel ? "left_without_win_in_" + _lastLevelPhase : Phase()};
 }
 
 }  // namespace Playtest

@@ -19,12 +19,16 @@ class Playthrough {
   };
 
   struct Result {
+    // The level ended through its own win, and the level select was reached again.
     bool won = false;
+    // In the last visit to the level.
     int starsGained = 0;
+    // One more for each time the monkey took the level back to the level select.
+    int visits = 0;
     double gameSeconds = 0;
     double monkeySeconds = 0;
     double menuMonkeySeconds = 0;
-    // Where it ended.
+    // Where it ended; for a level left without its win, the last phase that the bot saw in it.
     std::string phase;
   };
 
@@ -33,7 +37,8 @@ class Playthrough {
 
   // Each gives false when it did not get there in time.
   bool EnterLevel();
-  // Lets the bot play, with the monkey if there is one, while the level lasts.
+  // Lets the bot play, with the monkey if there is one, while the level lasts. When the monkey's
+  // back arrow ends the level, the bot enters it again and plays on.
   bool PlayUntil(const std::function<bool()>& condition);
   bool PlayUntilPhase(const std::string& phase);
   // Does whatever is left.
@@ -49,6 +54,8 @@ class Playthrough {
   void LetMonkeyPlay();
   void LetMonkeyPlayOnScreens();
   void Burst(Burster& burster, const std::string& phase, const std::function<bool()>& goOn);
+  void BeginVisit();
+  bool WasSentBackByMonkey() const;
 
   Player& _player;
   Options _options;
@@ -56,6 +63,8 @@ class Playthrough {
   std::shared_ptr<Extras> _extras;
   double _startTime;
   int _starsAtEntry = 0;
+  int _visits = 0;
+  std::string _lastLevelPhase;
   bool _entered = false;
 };
 

@@ -10,6 +10,7 @@
 #include "playtest/playthrough.h"
 #include "playtest/show.h"
 #include "playtest/soak.h"
+#include "playtest/wall_clock_limit.h"
 
 namespace Playtest {
 namespace {
@@ -23,9 +24,27 @@ constexpr double kMostGrowthPercent = 5;
 
 double Rounded(double value) { return std::round(value * 1000) / 1000; }
 
+void PrintErrors(const std::vector<std::string>& errors) {
+  for (std::size_t i = 0; i < std::min(errors.size(), kMostErrorsShown); ++i) {
+    fmt::print(stderr, "error: {}\n", Log::ForTerminal(errors[i], false));
+  }
+}
+
+// The game's thread is stuck, or far too slow: this ends the process from the watching thread.
+[[noreturn]] void GiveUp(const Request& request, const HeadlessGame& game) {
+  const auto errors = game.Errors();
+  PrintErrors(errors);
+  fmt::print(stderr, "The run took over {} s on the wall clock.\nTo repeat: {}\n",
+             request.wallClockLimitSeconds, request.commandLine);
+  fmt::print("{}\n", Report{{"timed_out", true}, {"errors", errors.size()}}.dump());
+  std::fflush(nullptr);
+  std::_Exit(1);
+}
+
 // `verb` fills the report and tells whether it got to its end.
 bool Run(const Request& request, const std::function<bool(Player&, Report&)>& verb) {
   HeadlessGame game(request.game);
+  const WallClockLimit limit(request.wallClockLimitSeconds, [&] { GiveUp(request, game); });
   if (request.verbose) Log::SetTerminalLevel(Log::Level::Info);
   Player player(game);
   Report report = Report::object();
@@ -33,9 +52,7 @@ bool Run(const Request& request, const std::function<bool(Player&, Report&)>& ve
   Guarded([&] { finished = verb(player, report); });
 
   const auto errors = game.Errors();
-  for (std::size_t i = 0; i < std::min(errors.size(), kMostErrorsShown); ++i) {
-    fmt::print(stderr, "error: {}\n", Log::ForTerminal(errors[i], false));
-  }
+  PrintErrors(errors);
   const bool passed = finished && errors.empty();
   if (!passed) fmt::print(stderr, "To repeat: {}\n", request.commandLine);
   report["errors"] = errors.size();
@@ -55,7 +72,10 @@ bool PlayLevel(const Request& request, Player& player, Report& report) {
   report["won"] = result.won;
   report["stars_gained"] = result.starsGained;
   report["game_seconds"] = Rounded(result.gameSeconds);
-  if (request.monkeySeconds > 0) report["monkey_seconds"] = Rounded(result.monkeySeconds);
+  if (request.monkeySeconds > 0) {
+    report["monkey_seconds"] = Rounded(result.monkeySeconds);
+    report["visits"] = result.visits;
+  }
   if (request.monkeyOnMenus) report["menu_monkey_seconds"] = Rounded(result.menuMonkeySeconds);
   if (!result.won) report["stuck_in"] = result.phase;
   report["interstitials"] = std::ranges::count_if(

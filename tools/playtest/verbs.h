@@ -18,6 +18,8 @@ struct Request {
   std::string name;
   std::string shotsFolder;
   bool verbose = false;
+  // On the machine's clock; a run that is not over by then fails.
+  double wallClockLimitSeconds = 600;
   std::string commandLine;
 };
 
